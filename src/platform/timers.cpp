@@ -20,6 +20,10 @@ void TimerSet::setEnabled(Timer& t, bool enabled, int64_t now) {
   t.enabled = enabled;
 }
 
+void TimerSet::restartAll(int64_t now) {
+  for (auto& t : timers_) t->deadline = now + t->interval;
+}
+
 int64_t TimerSet::nextDeadline() const {
   int64_t next = -1;
   for (const auto& t : timers_)

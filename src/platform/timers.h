@@ -25,6 +25,8 @@ class TimerSet {
   Timer& add(std::string name, int64_t interval, bool enabled, std::function<void()> handler, int64_t now);
   // Switching a clock on restarts its rhythm from `now`.
   void setEnabled(Timer& t, bool enabled, int64_t now);
+  // Starts every clock's rhythm afresh from `now` (when the loop begins).
+  void restartAll(int64_t now);
   // The earliest deadline of an enabled clock, or -1 when none is enabled.
   int64_t nextDeadline() const;
   // Fires, in the order they were added, every enabled clock that is due at
