@@ -138,6 +138,7 @@ void TForm2::movetimerTimer() {
   world.height = Height;
   sim::movetimerTimer(world, udp_, *this);
   ++activity.worldTicks;
+  malformedReporter.poll(now);
 }
 
 void TForm2::broadcasttimerTimer() {
@@ -161,7 +162,10 @@ void TForm2::FormKeyPress(char key) { sim::FormKeyPress(world, udp_, key); }
 
 void TForm2::UDP1DataReceived(std::string_view datagram) {
   ++activity.datagramsHandled;
-  if (net::UDP1DataReceived(world, datagram) == net::Arrival::Malformed) ++activity.malformed;
+  if (net::UDP1DataReceived(world, datagram) == net::Arrival::Malformed) {
+    ++activity.malformed;
+    malformedReporter.count(datagram, now);
+  }
 }
 
 void TForm2::creatplane() {

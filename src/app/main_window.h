@@ -9,6 +9,7 @@
 
 #include "app/environment.h"
 #include "net/channel.h"
+#include "net/malformed_reporter.h"
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas.h"
 #include "platform/form.h"
@@ -62,6 +63,9 @@ class TForm2 : public platform::Form, public sim::GameShell {
   platform::Bitmap skybitmap;
   platform::Bitmap backbuffer;
   Activity activity;
+  // Datagrams that cannot be read are counted and noted on standard error at
+  // most once a second, never in a dialog box.
+  net::MalformedReporter malformedReporter;
 
   platform::StaticText& StaticText1;
   platform::StaticText& StaticText2;
