@@ -1,17 +1,16 @@
 #include "render/plane_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string>
 
+#include "render/palette.h"
 #include "render/plane_table.h"
 #include "render/projection.h"
 
 namespace render {
 namespace {
-
-int projectedCount(const PlaneModel& m) {
-  return std::clamp(m.lastvertex - 'a' + 1, 0, static_cast<int>(m.planemodel.size()));
-}
 
 // Draws one face from the letters of its string; the longest face has six.
 void drawFace(platform::Canvas& c, const std::string& face, const ScreenPoints& screen) {
@@ -27,20 +26,10 @@ void drawFace(platform::Canvas& c, const std::string& face, const ScreenPoints& 
 
 }  // namespace
 
-ScreenPoints projectPlane(const PlaneModel& m, int32_t x, int32_t y, double heading, double roll, double pitch) {
-  const Attitude attitude = attitudeOf(toRadians(heading), toRadians(roll), toRadians(pitch));
-  ScreenPoints screen{};
-  const int n = projectedCount(m);
-  for (int k = 0; k < n; ++k) {
-    screen[static_cast<std::size_t>(k)] = project(m.planemodel[static_cast<std::size_t>(k)], x, y, attitude);
-  }
-  return screen;
-}
-
 void drawoneplane(platform::Canvas& c, const PlaneModel& m, platform::TColor colour, int32_t x, int32_t y,
                   double heading, double roll, double pitch) {
   c.pen.style = platform::PenStyle::Solid;
-  c.pen.color = 0;
+  c.pen.color = palette::kBlack;
   c.pen.width = 1;
   c.brush.setColor(colour);
   const ScreenPoints screen = projectPlane(m, x, y, heading, roll, pitch);

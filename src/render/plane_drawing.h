@@ -1,18 +1,12 @@
 #pragma once
 // One plane as a turned, projected wireframe: its faces painted in slot order
 // in the plane's colour, edged in black.
-#include <array>
 #include <cstdint>
 
 #include "platform/canvas/canvas.h"
 #include "render/plane_model.h"
 
 namespace render {
-
-// The projected vertices of one plane, indexed by letter - 'a'; angles in
-// degrees. Vertices past the model's lastvertex stay at (0, 0).
-using ScreenPoints = std::array<platform::TPoint, 26>;
-ScreenPoints projectPlane(const PlaneModel& m, int32_t x, int32_t y, double heading, double roll, double pitch);
 
 // Angles in degrees. Leaves the pen solid black of width 1 and the brush
 // solid in the plane's colour.

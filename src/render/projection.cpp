@@ -1,5 +1,6 @@
 #include "render/projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,16 @@ platform::TPoint project(const Point3& vertex, int32_t x, int32_t y, const Attit
 platform::TPoint simpletocurrentconverter(Point3 vertex, int32_t x, int32_t y, double heading, double roll,
                                           double pitch) {
   return project(vertex, x, y, attitudeOf(heading, roll, pitch));
+}
+
+ScreenPoints projectPlane(const PlaneModel& m, int32_t x, int32_t y, double heading, double roll, double pitch) {
+  const Attitude attitude = attitudeOf(toRadians(heading), toRadians(roll), toRadians(pitch));
+  const int count = std::clamp(m.lastvertex - 'a' + 1, 0, static_cast<int>(m.planemodel.size()));
+  ScreenPoints screen{};
+  for (int k = 0; k < count; ++k) {
+    screen[static_cast<std::size_t>(k)] = project(m.planemodel[static_cast<std::size_t>(k)], x, y, attitude);
+  }
+  return screen;
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 // Turning a model vertex by the plane's attitude and projecting it straight
 // down onto the screen around the plane's position.
+#include <array>
 #include <cstdint>
 
 #include "platform/canvas/canvas.h"
@@ -30,5 +31,11 @@ platform::TPoint project(const Point3& vertex, int32_t x, int32_t y, const Attit
 // The same for one vertex with its angles in radians.
 platform::TPoint simpletocurrentconverter(Point3 vertex, int32_t x, int32_t y, double heading, double roll,
                                           double pitch);
+
+// The projected vertices of one plane, indexed by letter - 'a', with the
+// sines and cosines taken once; angles in degrees. Vertices past the model's
+// lastvertex stay at (0, 0).
+using ScreenPoints = std::array<platform::TPoint, 26>;
+ScreenPoints projectPlane(const PlaneModel& m, int32_t x, int32_t y, double heading, double roll, double pitch);
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #include "render/shot_geometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "world/round.h"
@@ -10,23 +11,58 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
+struct Direction {
+  long double cos, sin;
+};
+
+// The figures' points sit at fixed angles; their sines and cosines are taken
+// once, in long double, rather than for every figure of every frame.
+template <std::size_t N, typename AngleOf>
+std::array<Direction, N> directions(AngleOf angleOf) {
+  std::array<Direction, N> table{};
+  for (std::size_t k = 0; k < N; ++k) {
+    const long double a = angleOf(static_cast<int>(k) + 1);
+    table[k] = {std::cos(a), std::sin(a)};
+  }
+  return table;
+}
+
+const std::array<Direction, 8>& spokeDirections() {
+  static const auto table = directions<8>([](int j) { return j * kPi / 4; });
+  return table;
+}
+
+const std::array<Direction, 20>& explosionDirections() {
+  static const auto table = directions<20>([](int j) { return j * kPi / 10 + 0.1L; });
+  return table;
+}
+
+const std::array<Direction, 10>& crateDirections() {
+  static const auto table = directions<10>([](int j) { return j * kPi / 5; });
+  return table;
+}
+
 // (Round(x + r cos a), Round(y + r sin a)), all in long double.
-platform::TPoint polar(double x, double y, long double r, long double a) {
-  return platform::TPoint{world::Round(x + r * std::cos(a)), world::Round(y + r * std::sin(a))};
+platform::TPoint polar(double x, double y, long double r, const Direction& d) {
+  return platform::TPoint{world::Round(x + r * d.cos), world::Round(y + r * d.sin)};
 }
 
 }  // namespace
 
 platform::TPoint shotCentre(double x, double y) { return platform::TPoint{world::Round(x), world::Round(y)}; }
 
-platform::TPoint mineSpokeEnd(double x, double y, int j) { return polar(x, y, 7, j * kPi / 4); }
+platform::TPoint mineSpokeEnd(double x, double y, int j) {
+  return polar(x, y, 7, spokeDirections()[static_cast<std::size_t>(j - 1) % 8]);
+}
 
 std::array<platform::TPoint, 20> explosionPoints(double x, double y, int32_t life) {
   // 25 - life in long double: no 32-bit overflow for any life.
   const long double base = (25.0L - life) / 20 * 5;
+  const auto& dirs = explosionDirections();
   std::array<platform::TPoint, 20> points{};
-  for (int j = 1; j <= 20; ++j) {
-    points[static_cast<std::size_t>(j - 1)] = polar(x, y, base * (1 + j % 2), j * kPi / 10 + 0.1L);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const int j = static_cast<int>(k) + 1;
+    points[k] = polar(x, y, base * (1 + j % 2), dirs[k]);
   }
   return points;
 }
@@ -36,8 +72,12 @@ int32_t crateIntensity(int32_t life) {
 }
 
 std::array<platform::TPoint, 10> cratePoints(double x, double y) {
+  const auto& dirs = crateDirections();
   std::array<platform::TPoint, 10> points{};
-  for (int j = 1; j <= 10; ++j) points[static_cast<std::size_t>(j - 1)] = polar(x, y, 3 * (1 + j % 2), j * kPi / 5);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const int j = static_cast<int>(k) + 1;
+    points[k] = polar(x, y, 3 * (1 + j % 2), dirs[k]);
+  }
   return points;
 }
 

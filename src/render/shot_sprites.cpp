@@ -1,6 +1,6 @@
 #include "render/shot_sprites.h"
 
-#include "render/colours.h"
+#include "render/palette.h"
 #include "render/shot_geometry.h"
 #include "world/wrap32.h"
 
@@ -24,15 +24,15 @@ void ellipseAround(Canvas& c, TPoint p, int32_t before, int32_t after) {
 }
 
 void drawBullet(Canvas& c, const world::TShot& s) {
-  fillWith(c, colour::kRed, colour::kRed);
+  fillWith(c, palette::kRed, palette::kRed);
   ellipseAround(c, shotCentre(s.x, s.y), 2, 2);
 }
 
 void drawMine(Canvas& c, const world::TShot& s) {
   const TPoint centre = shotCentre(s.x, s.y);
-  fillWith(c, colour::kBlack, colour::kGrey);
+  fillWith(c, palette::kBlack, palette::kGrey);
   ellipseAround(c, centre, 3, 4);
-  c.pen.color = colour::kBlack;
+  c.pen.color = palette::kBlack;
   c.pen.width = 1;
   for (int j = 1; j <= 8; ++j) {
     c.MoveTo(centre.X, centre.Y);
@@ -44,9 +44,9 @@ void drawMine(Canvas& c, const world::TShot& s) {
 
 void drawHealthPack(Canvas& c, const world::TShot& s) {
   const TPoint p = shotCentre(s.x, s.y);
-  fillWith(c, colour::kWhite, colour::kWhite);
+  fillWith(c, palette::kWhite, palette::kWhite);
   c.Rectangle(sub32(p.X, 7), sub32(p.Y, 7), add32(p.X, 7), add32(p.Y, 7));
-  c.pen.color = colour::kRed;
+  c.pen.color = palette::kRed;
   c.pen.width = 3;
   c.MoveTo(sub32(p.X, 3), p.Y);
   c.LineTo(add32(p.X, 3), p.Y);
@@ -56,7 +56,7 @@ void drawHealthPack(Canvas& c, const world::TShot& s) {
 }
 
 void drawExplosion(Canvas& c, const world::TShot& s) {
-  fillWith(c, colour::kYellow, colour::kRed);
+  fillWith(c, palette::kYellow, palette::kRed);
   c.pen.width = 1;
   c.Polygon(explosionPoints(s.x, s.y, s.life));
   c.pen.width = 1;
@@ -70,7 +70,7 @@ void drawTaunt(Canvas& c, const world::TShot& s) {
 }
 
 void drawSmoke(Canvas& c, const world::TShot& s) {
-  fillWith(c, colour::kWhite, colour::kWhite);
+  fillWith(c, palette::kWhite, palette::kWhite);
   ellipseAround(c, shotCentre(s.x, s.y), 3, 3);
 }
 

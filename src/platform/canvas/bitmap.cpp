@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,9 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint32_t fill)
 namespace {
 
 constexpr int64_t kMaxSide = 16384;
+// A cap on width x height too, since a 1-bit file 32 MiB long could
+// otherwise ask for a gigabyte of pixels.
+constexpr int64_t kMaxPixels = int64_t{1} << 26;
 constexpr int64_t kFileHeaderSize = 14;
 constexpr int64_t kInfoHeaderSize = 40;
 // The largest file a valid picture of kMaxSide squared at 32 bits can need,
@@ -123,9 +127,10 @@ void readSize(const Bytes& b, Layout& l) {
   const int64_t width = static_cast<int32_t>(b.u32(18));
   const int64_t height = static_cast<int32_t>(b.u32(22));
   if (width <= 0 || height == 0) throw Invalid{"the picture has no pixels"};
-  if (width > kMaxSide || height > kMaxSide || height < -kMaxSide) throw Invalid{"the picture is too large"};
+  const int64_t rows = height < 0 ? -height : height;
+  if (width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels) throw Invalid{"the picture is too large"};
   l.width = static_cast<int32_t>(width);
-  l.height = static_cast<int32_t>(height < 0 ? -height : height);
+  l.height = static_cast<int32_t>(rows);
   l.topDown = height < 0;
 }
 
@@ -225,13 +230,14 @@ Bitmap decode(const Bytes& b, const Layout& l) {
   return bitmap;
 }
 
-void putU16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void putU32(std::vector<uint8_t>& out, uint32_t v) {
-  putU16(out, v & 0xFFFFu);
-  putU16(out, v >> 16);
+// Little-endian header fields of 2 or 4 bytes, in file order.
+struct Field {
+  uint32_t value;
+  int bytes;
+};
+void put(std::vector<uint8_t>& out, std::initializer_list<Field> fields) {
+  for (const Field& f : fields)
+    for (int i = 0; i < f.bytes; ++i) out.push_back(static_cast<uint8_t>(f.value >> (8 * i)));
 }
 
 std::vector<uint8_t> encode24(const Bitmap& bitmap) {
@@ -240,16 +246,23 @@ std::vector<uint8_t> encode24(const Bitmap& bitmap) {
   const uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
   std::vector<uint8_t> out;
   out.reserve(offset + pixelBytes);
-  out.push_back('B'), out.push_back('M');
-  putU32(out, offset + pixelBytes), putU32(out, 0), putU32(out, offset);
-  putU32(out, kInfoHeaderSize);
-  putU32(out, static_cast<uint32_t>(bitmap.width())), putU32(out, static_cast<uint32_t>(bitmap.height()));
-  putU16(out, 1), putU16(out, 24), putU32(out, kBiRgb), putU32(out, pixelBytes);
-  putU32(out, 2835), putU32(out, 2835), putU32(out, 0), putU32(out, 0);  // 72 dpi, no palette
+  put(out, {{'B' | ('M' << 8), 2}, {offset + pixelBytes, 4}, {0, 4}, {offset, 4}});
+  put(out, {{kInfoHeaderSize, 4},
+            {static_cast<uint32_t>(bitmap.width()), 4},
+            {static_cast<uint32_t>(bitmap.height()), 4},
+            {1, 2},
+            {24, 2},
+            {kBiRgb, 4},
+            {pixelBytes, 4},
+            {2835, 4},  // 72 dpi
+            {2835, 4},
+            {0, 4},  // no palette
+            {0, 4}});
   for (int32_t y = bitmap.height() - 1; y >= 0; --y) {
     const uint32_t* row = bitmap.row(y);
     for (int32_t x = 0; x < bitmap.width(); ++x) {
-      out.push_back(static_cast<uint8_t>(row[x])), out.push_back(static_cast<uint8_t>(row[x] >> 8));
+      out.push_back(static_cast<uint8_t>(row[x]));  // blue, green, red
+      out.push_back(static_cast<uint8_t>(row[x] >> 8));
       out.push_back(static_cast<uint8_t>(row[x] >> 16));
     }
     out.resize(out.size() + (stride - static_cast<uint32_t>(bitmap.width()) * 3), 0);

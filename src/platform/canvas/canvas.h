@@ -5,7 +5,9 @@
 // to (x2, y2) leaves the right column and bottom row uncovered, LineTo does
 // not draw its end point, Polygon closes back to the first point and fills
 // by the even-odd rule. Every figure is clipped to the bitmap first, so any
-// 32-bit coordinates are safe and cost no more than what is visible.
+// 32-bit coordinates are safe and cost no more than what is visible. The pen
+// width widens lines and polygon edges; the outlines of rectangles and
+// ellipses stay one pixel wide (the game widens the pen only for lines).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -58,6 +60,10 @@ class TextRenderer {
   // Draws text with its top-left corner at (x, y) in the given colour, only
   // the letters' pixels (a clear brush), clipped to the bitmap.
   virtual void drawText(Bitmap& target, int32_t x, int32_t y, std::string_view text, TColor color) = 0;
+  // Width and height in pixels of the box the text occupies; TextOut fills it
+  // with a solid brush and moves the pen position past it. A renderer that
+  // does not know it answers (0, 0), and then no box is filled.
+  virtual TPoint textExtent(std::string_view /*text*/) { return {0, 0}; }
 };
 
 class Canvas {

@@ -34,8 +34,9 @@ constexpr int32_t kMaxPenWidth = 64;
 // step (offsets -(width-1)/2 .. width/2).
 void drawLine(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, uint32_t pixel, int32_t width);
 
-// Fills the polygon by the even-odd rule: a pixel is filled when its centre
-// lies inside an odd number of times.
+// Fills the polygon by the even-odd rule: pixel (x, y) is filled when the
+// point (x, y), where lines put that pixel, lies inside an odd number of
+// times; points on a right or lower boundary count as outside.
 void fillEvenOdd(Bitmap& bitmap, std::span<const TPoint> points, uint32_t pixel);
 
 // The ellipse inscribed in the box of columns left..right-1 and rows

@@ -24,24 +24,26 @@ void fillBox(Bitmap& bitmap, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uin
 
 namespace {
 
-// The columns whose centres lie in [from, to), clamped to just outside the
-// bitmap so that far-off crossings convert to integers safely.
-Span centresBetween(long double from, long double to, int32_t width) {
+// The columns x with from <= x < to, clamped to just outside the bitmap so
+// that far-off crossings convert to integers safely.
+Span columnsBetween(long double from, long double to, int32_t width) {
   const long double lo = -2, hi = static_cast<long double>(width) + 2;
   from = std::clamp(from, lo, hi);
   to = std::clamp(to, lo, hi);
-  return {static_cast<int64_t>(std::ceil(from - 0.5L)), static_cast<int64_t>(std::ceil(to - 0.5L)) - 1};
+  return {static_cast<int64_t>(std::ceil(from)), static_cast<int64_t>(std::ceil(to)) - 1};
 }
 
-// Where each edge crosses the horizontal line through the row's centres.
-void crossings(std::span<const TPoint> points, long double centreY, std::vector<long double>& out) {
+// Where the edges cross row y, sorted. An edge counts for the rows from its
+// upper end up to, not including, its lower end, so a vertex on the row
+// is counted once where the outline passes through it and zero or two times
+// where it turns back.
+void crossings(std::span<const TPoint> points, int64_t y, std::vector<long double>& out) {
   out.clear();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const TPoint& a = points[i];
     const TPoint& b = points[(i + 1) % points.size()];
-    // Vertices sit on whole rows and centres on half rows, so no vertex is ever hit.
-    if ((a.Y < centreY) == (b.Y < centreY)) continue;
-    const long double t = (centreY - a.Y) / (static_cast<long double>(b.Y) - a.Y);
+    if ((a.Y <= y) == (b.Y <= y)) continue;
+    const long double t = static_cast<long double>(y - a.Y) / (static_cast<long double>(b.Y) - a.Y);
     out.push_back(a.X + t * (static_cast<long double>(b.X) - a.X));
   }
   std::sort(out.begin(), out.end());
@@ -49,18 +51,20 @@ void crossings(std::span<const TPoint> points, long double centreY, std::vector<
 
 }  // namespace
 
+// Pixel (x, y) is sampled at its centre, the point (x, y) itself, as lines
+// treat it; spans are half-open, so the fill of a box stops one short of its
+// right and bottom edges like Rectangle's.
 void fillEvenOdd(Bitmap& bitmap, std::span<const TPoint> points, uint32_t pixel) {
   if (points.size() < 3) return;
   int64_t minY = points[0].Y, maxY = points[0].Y;
   for (const TPoint& p : points) minY = std::min<int64_t>(minY, p.Y), maxY = std::max<int64_t>(maxY, p.Y);
-  // Row y is sampled at y + 0.5, so rows minY .. maxY - 1 can hold pixels.
   const int64_t first = std::max<int64_t>(minY, 0);
   const int64_t last = std::min<int64_t>(maxY - 1, bitmap.height() - 1);
   std::vector<long double> xs;
   for (int64_t y = first; y <= last; ++y) {
-    crossings(points, static_cast<long double>(y) + 0.5L, xs);
+    crossings(points, y, xs);
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-      fillSpan(bitmap, y, centresBetween(xs[i], xs[i + 1], bitmap.width()), pixel);
+      fillSpan(bitmap, y, columnsBetween(xs[i], xs[i + 1], bitmap.width()), pixel);
   }
 }
 
