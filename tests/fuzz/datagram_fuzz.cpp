@@ -1,5 +1,5 @@
 // libFuzzer entry: one input is a burst of datagrams, one per line, arriving
-// at a copy in play, with the clocks running between them.
+// at a copy in play, with the clocks running between them, then a frame.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     copy.step();
     input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
   }
+  copy.composeFrame();
   return 0;
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "net/messages.h"
+#include "render/frame.h"
+#include "sim/controls.h"
+#include "sim/world_tick.h"
 
 namespace fuzz {
 
@@ -40,17 +43,44 @@ struct Capture : net::Sender {
   std::vector<std::string> texts;
 };
 
+// What the copy sends during a step; it comes back before the next one.
+Capture outbox;
+
+// The frame's bitmaps live for the whole run: making them per input would
+// cost more than the input.
+struct Screen {
+  render::PlaneModel model = render::buildPlaneModel();
+  platform::Bitmap sky{640, 480, 0x87CEEB};
+  platform::Bitmap back{640, 480, 0};
+  platform::Canvas skyCanvas{sky};
+  platform::Canvas backCanvas{back};
+};
+Screen& screen() {
+  static Screen s;
+  return s;
+}
+
 }  // namespace
 
 FuzzWorld::FuzzWorld() {
   w_.clearTables();
   for (world::TShot& s : w_.shots) s.kind = world::kFreeSlot;
   w_.own.myid = 58;
+  w_.own.playing = true;
+  w_.own.speed = 1;
+  w_.own.health = 99;
+  w_.own.planex = 320;
+  w_.own.planey = 240;
+  outbox.texts.clear();
   for (const char* text : {"s:58:me :99:255:0:", "s:731:PC17 :99:255:2:", "p:731:320:240:90:-15:0:"})
     net::UDP1DataReceived(w_, text);
 }
 
 void FuzzWorld::receive(std::string_view datagram) {
+  if (datagram.starts_with('#')) {
+    for (char key : datagram.substr(1)) sim::FormKeyPress(w_, outbox, key);
+    return;
+  }
   const world::World before = w_;
   const net::Arrival result = net::UDP1DataReceived(w_, datagram);
   if (result != net::Arrival::Applied) require(sameTables(before, w_), "a message that was not applied changed the tables");
@@ -60,9 +90,38 @@ void FuzzWorld::receive(std::string_view datagram) {
 
 void FuzzWorld::step() {
   ++steps_;
+  sim::movetimerTimer(w_, outbox, *this);
   // One statistics-clock tick per twenty world ticks.
-  if (steps_ % 20 == 0) net::agePlanes(w_);
-  // Later: sim::movetimerTick(w_), then compose a frame of w_.
+  if (steps_ % 20 == 0) {
+    if (w_.own.playing) net::sendplanestatistics(w_.own, outbox);
+    net::agePlanes(w_);
+  }
+  if (w_.own.playing) net::sendplanepos(w_.own, outbox);
+  echo();
+}
+
+void FuzzWorld::composeFrame() const {
+  Screen& s = screen();
+  render::composeFrame(s.backCanvas, s.skyCanvas, w_, s.model);
+}
+
+void FuzzWorld::endgame() {
+  w_.own.playing = false;
+  net::sendplanedel(w_.own, outbox);
+  w_.own.planex = w_.width / 2;
+  w_.own.planey = w_.height / 2;
+  w_.own.heading = w_.own.roll = w_.own.pitch = 0;
+  w_.own.health = 99;
+}
+
+// The copy's own messages arrive like everybody else's; they must always read.
+void FuzzWorld::echo() {
+  std::vector<std::string> texts;
+  texts.swap(outbox.texts);
+  for (const std::string& text : texts) {
+    require(net::UDP1DataReceived(w_, text) != net::Arrival::Malformed, "an own message did not read back");
+    checkRoster();
+  }
 }
 
 // An id holds at most one slot (the free marker aside), and no slot is older
