@@ -90,13 +90,15 @@ uint16_t freeUdpPort() {
   return ntohs(a.sin_port);
 }
 
+// The windowless copy is built next to the game, under tests/.
 std::string peerBinary() {
-  const char* p = std::getenv("ZK_PEER");
-  return p ? p : "";
+  const char* game = std::getenv("ZK_BINARY");
+  if (!game) return "";
+  return (fs::path(game).parent_path() / "tests" / "lan_peer").string();
 }
 
 TEST(RealLan, TwoCopiesOnLoopbackSeeEachOther) {
-  ASSERT_FALSE(peerBinary().empty()) << "ZK_PEER is not set";
+  ASSERT_FALSE(peerBinary().empty()) << "ZK_BINARY is not set";
   const std::string port = std::to_string(freeUdpPort());
   std::vector<std::vector<std::string>> commands;
   for (const char* name : {"A", "B"})
@@ -146,7 +148,7 @@ class BridgedLan : public ::testing::Test {
 };
 
 TEST_F(BridgedLan, ThreeCopiesOnPort800SeeAllThreePlanes) {
-  ASSERT_FALSE(peerBinary().empty()) << "ZK_PEER is not set";
+  ASSERT_FALSE(peerBinary().empty()) << "ZK_BINARY is not set";
   std::vector<std::vector<std::string>> commands;
   // No --port and no --broadcast: port 800 and 10.77.255.255 from the address rule.
   for (int i = 1; i <= 3; ++i)
