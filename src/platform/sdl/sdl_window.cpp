@@ -1,0 +1,108 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/window.h"
+
+// SDL loads libdbus, which leaks a buffer at start-up on a desktop without a
+// session bus. The leak checker of a sanitised build asks for these; without
+// them every such run would end in a failure that is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace platform {
+
+namespace {
+
+// Without a desktop to show it on, SDL falls back to drivers that draw into
+// memory: the game would then run with nobody able to see it. Those drivers
+// are fine only when asked for by name.
+bool onInvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_getenv("SDL_VIDEODRIVER") != nullptr) return false;
+  const std::string name(driver);
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+std::string displayName() {
+  const char* display = SDL_getenv("DISPLAY");
+  return display ? std::string(" \"") + display + "\"" : std::string();
+}
+
+void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
+  std::error_code ec;
+  if (icon.empty() || !std::filesystem::is_regular_file(icon, ec)) return;
+  if (SDL_Surface* picture = SDL_LoadBMP(icon.string().c_str())) {
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+  }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, TPoint position, int32_t width, int32_t height,
+                     const std::filesystem::path& icon)
+    : width_(width), height_(height) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that activates the window still counts as a click, as on the desktop the game came from.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Two presses make a double click only at the same spot, as on that desktop
+  // (SDL's own radius would join clicks on two neighbouring captions).
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
+  if (onInvisibleDriver()) {
+    SDL_Quit();
+    throw WindowError("cannot open the display" + displayName() + ": no X11 or Wayland desktop answers");
+  }
+  window_ = SDL_CreateWindow(title.c_str(), position.X, position.Y, width, height, SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw WindowError("cannot create the window: " + why);
+  }
+  setIcon(window_, icon);
+  SDL_StartTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlWindow::show() {
+  SDL_ShowWindow(window_);
+  shown_ = true;
+}
+
+void SdlWindow::present(const Bitmap& screen) {
+  if (!shown_ || screen.width() <= 0 || screen.height() <= 0) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // The picture's pixels are 0x00RRGGBB words, which SDL calls RGB888.
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(screen.pixels().data()), screen.width(), screen.height(),
+                                         32, screen.width() * 4, SDL_PIXELFORMAT_RGB888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(source, nullptr, surface, nullptr);
+  SDL_FreeSurface(source);
+  SDL_UpdateWindowSurface(window_);
+}
+
+bool SdlWindow::keepSize() {
+  bool changed = false;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) {
+    SDL_RestoreWindow(window_);
+    changed = true;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w != width_ || h != height_) {
+    SDL_SetWindowSize(window_, width_, height_);
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace platform
