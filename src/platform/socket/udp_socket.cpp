@@ -52,6 +52,10 @@ std::optional<BindError> UdpSocket::open(uint16_t port, bool shareAddress) {
     close();
     return bindError(code);
   }
+  // A roomy receive buffer rides out bursts while the reader is not
+  // scheduled; the system caps it at its own limit, which is fine.
+  const int receiveBuffer = 1 << 20;
+  setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   const sockaddr_in any = socketAddress(Ipv4{INADDR_ANY}, port);
   if (::bind(fd_, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) return bindError(errno);
   bound_ = true;
