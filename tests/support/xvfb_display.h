@@ -26,6 +26,9 @@ class XvfbDisplay {
     return environmentWith(extra);
   }
 
+  // Whether the server is still running.
+  bool alive() const { return server_ && server_->running(); }
+
   // Why tests of real windows cannot run here, or "" when they can.
   static std::string missingTools();
 

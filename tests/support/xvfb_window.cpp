@@ -51,10 +51,12 @@ std::optional<RgbImage> decodePpm(const std::string& data) {
   return image;
 }
 
-std::optional<XWindow> XWindow::find(const XvfbDisplay& display, const std::string& name, milliseconds timeout) {
+std::optional<XWindow> XWindow::find(const XvfbDisplay& display, const std::string& name, milliseconds timeout,
+                                     const std::function<bool()>& worthWaiting) {
   std::string id;
   waitUntil(
       [&] {
+        if (worthWaiting && !worthWaiting()) return true;
         const auto result =
             runCommand({"xdotool", "search", "--name", "^" + name + "$"}, display.environment(), kToolTimeout);
         std::istringstream lines(result.output);

@@ -2,6 +2,7 @@
 // A window on a test's own X display, driven with xdotool and photographed
 // with ImageMagick's import, as a player would see and use it.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ struct Geometry {
 
 class XWindow {
  public:
-  // The first window whose name is exactly `name`, waiting up to `timeout` for it.
-  static std::optional<XWindow> find(const XvfbDisplay& display, const std::string& name, milliseconds timeout);
+  // The first window whose name is exactly `name`, waiting up to `timeout`
+  // for it, or less once `worthWaiting` says it will not come.
+  static std::optional<XWindow> find(const XvfbDisplay& display, const std::string& name, milliseconds timeout,
+                                     const std::function<bool()>& worthWaiting = {});
 
   const std::string& id() const { return id_; }
   // Whether the window still exists.

@@ -82,8 +82,10 @@ class GameWindowTest : public testing::Test {
   // Starts the game in the test's folder and waits for its window.
   void startGame() {
     game_ = std::make_unique<xvfb::GameProcess>(*display(), dir_, dir_ / "stderr.txt");
-    window_ = xvfb::XWindow::find(*display(), "ZOOMARIKS", kStartTimeout);
+    window_ =
+        xvfb::XWindow::find(*display(), "ZOOMARIKS", kStartTimeout, [this] { return game_->process().running(); });
     ASSERT_TRUE(window_) << "no window appeared on " << display()->name()
+                         << (display()->alive() ? "" : ", whose server has gone")
                          << (game_->process().running() ? "; the game runs" : "; the game has ended")
                          << "; standard error:\n"
                          << game_->standardError();

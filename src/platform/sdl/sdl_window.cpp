@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/sdl/window.h"
 
 // SDL loads libdbus, which leaks a buffer at start-up on a desktop without a
@@ -14,9 +16,9 @@ namespace platform {
 
 namespace {
 
-// Without a desktop to show it on, SDL falls back to drivers that draw into
-// memory: the game would then run with nobody able to see it. Those drivers
-// are fine only when asked for by name.
+// When no desktop answers, SDL falls back to drivers that draw into memory:
+// the game would then run with nobody able to see it. Those drivers are
+// fine only when asked for by name.
 bool onInvisibleDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || SDL_getenv("SDL_VIDEODRIVER") != nullptr) return false;
@@ -27,6 +29,30 @@ bool onInvisibleDriver() {
 std::string displayName() {
   const char* display = SDL_getenv("DISPLAY");
   return display ? std::string(" \"") + display + "\"" : std::string();
+}
+
+void setHints() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that activates the window still counts as a click, as on the
+  // desktop the game came from.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Two presses make a double click only at the same spot, as on that desktop
+  // (SDL's own radius would join clicks on two neighbouring captions).
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+}
+
+// Starts SDL's video on a desktop the player can see.
+void startVisibleVideo() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
+  if (!onInvisibleDriver()) return;
+  // An X server that has only just started sometimes turns the first
+  // attempt down; one more, by name, also tells why it failed.
+  SDL_VideoQuit();
+  if (SDL_VideoInit("x11") != 0) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw WindowError("cannot open the display" + displayName() + ": " + why);
+  }
 }
 
 void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
@@ -43,17 +69,8 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
 SdlWindow::SdlWindow(const std::string& title, TPoint position, int32_t width, int32_t height,
                      const std::filesystem::path& icon)
     : width_(width), height_(height) {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A click that activates the window still counts as a click, as on the desktop the game came from.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Two presses make a double click only at the same spot, as on that desktop
-  // (SDL's own radius would join clicks on two neighbouring captions).
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
-  if (onInvisibleDriver()) {
-    SDL_Quit();
-    throw WindowError("cannot open the display" + displayName() + ": no X11 or Wayland desktop answers");
-  }
+  setHints();
+  startVisibleVideo();
   window_ = SDL_CreateWindow(title.c_str(), position.X, position.Y, width, height, SDL_WINDOW_HIDDEN);
   if (!window_) {
     const std::string why = SDL_GetError();
