@@ -294,6 +294,23 @@ TEST_F(CanvasTest, PentagramLeavesItsCentreUnfilled) {
   }
 }
 
+// A point exactly on a slanted edge is decided by the rule (inside on a
+// left edge), not by how a division happens to round: the diagonal x = y
+// starts every row at its own pixel, far from the edge's ends as near them.
+TEST_F(CanvasTest, PointsOnASlantedLeftEdgeAreInsideOnEveryRow) {
+  resize(11, 11);
+  canvas.pen.style = PenStyle::Clear;
+  const TPoint triangle[] = {{0, -13}, {-13, -13}, {12, 12}};
+  canvas.Polygon(triangle);
+  const uint32_t brush = platform::toPixel(kBrush);
+  for (int32_t k = 0; k < 11; ++k) {
+    EXPECT_EQ(bitmap.pixel(k, k), brush) << "row " << k;
+    if (k > 0) {
+      EXPECT_EQ(bitmap.pixel(k - 1, k), kPaper) << "row " << k;
+    }
+  }
+}
+
 TEST_F(CanvasTest, DegeneratePolygonsStillDrawTheirOutline) {
   struct Case {
     const char* what;

@@ -76,11 +76,7 @@ void Canvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void Canvas::Polygon(std::span<const TPoint> points) {
   if (points.empty()) return;
   if (brush.style == BrushStyle::Solid) raster::fillEvenOdd(*target_, points, toPixel(brush.color));
-  if (pen.style != PenStyle::Solid) return;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const TPoint a = points[i], b = points[(i + 1) % points.size()];
-    raster::drawLine(*target_, {a.X, a.Y}, {b.X, b.Y}, true, toPixel(pen.color), pen.width);
-  }
+  if (pen.style == PenStyle::Solid) raster::drawOutline(*target_, points, toPixel(pen.color), pen.width);
 }
 
 void Canvas::MoveTo(int32_t x, int32_t y) { penPos_ = {x, y}; }

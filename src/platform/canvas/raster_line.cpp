@@ -1,7 +1,6 @@
-// Bresenham lines, clipped analytically: the steps that can touch the bitmap
-// are found by arithmetic first, so a line from one end of the 32-bit plane
-// to the other costs only its visible pixels, and draws exactly the pixels
-// that the unclipped walk would.
+// Bresenham lines and closed outlines. Nearly every line a frame draws lies
+// wholly inside the bitmap; those are walked directly, a pointer step per
+// pixel. Any other goes to the clipped walk, which draws the same pixels.
 #include <algorithm>
 
 #include "platform/canvas/raster.h"
@@ -9,95 +8,98 @@
 namespace platform::raster {
 namespace {
 
-// Step i of the walk sits at major = majorStart + majorDir * i and
-// minor = minorStart + minorDir * q(i), where q(i) = round(i * m / n): n is
-// the longer extent, m the shorter. An exact half goes to the smaller minor
-// coordinate, so a line covers the same pixels in both directions.
-struct Walk {
-  int64_t majorStart, minorStart;
-  int majorDir, minorDir;
-  int64_t n, m;
-  bool xMajor;
-
-  int64_t bias() const { return minorDir > 0 ? n - 1 : n; }
-  __int128 numerator(int64_t i) const { return static_cast<__int128>(2) * i * m + bias(); }
-  int64_t q(int64_t i) const { return static_cast<int64_t>(numerator(i) / (2 * static_cast<__int128>(n))); }
-};
-
-Walk makeWalk(Point64 from, Point64 to) {
-  const int64_t dx = to.x - from.x, dy = to.y - from.y;
-  const int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
-  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  if (ax >= ay) return {from.x, from.y, sx, sy, ax, ay, true};
-  return {from.y, from.x, sy, sx, ay, ax, false};
+bool inside(const Bitmap& bitmap, Point64 p) {
+  // Negative coordinates wrap to huge unsigned ones.
+  return static_cast<uint64_t>(p.x) < static_cast<uint64_t>(bitmap.width()) &&
+         static_cast<uint64_t>(p.y) < static_cast<uint64_t>(bitmap.height());
 }
 
-// The steps i at which start + dir * i lies in [lo, hi].
-Span stepsWithin(int64_t start, int dir, int64_t lo, int64_t hi) {
-  return dir > 0 ? Span{lo - start, hi - start} : Span{start - hi, start - lo};
-}
-
-// Narrows steps to those whose minor coordinate lies in [lo, hi]; q is
-// non-decreasing, so both ends are found by bisection.
-Span narrowByMinor(const Walk& w, Span steps, int64_t lo, int64_t hi) {
-  if (steps.empty()) return steps;
-  const Span qs = stepsWithin(w.minorStart, w.minorDir, lo, hi);
-  if (w.q(steps.first) > qs.last || w.q(steps.last) < qs.first) return {};
-  int64_t a = steps.first, b = steps.last;  // first step with q >= qs.first
-  while (a < b) {
-    const int64_t mid = a + (b - a) / 2;
-    if (w.q(mid) >= qs.first) b = mid; else a = mid + 1;
-  }
-  const int64_t first = a;
-  a = first, b = steps.last;  // last step with q <= qs.last
-  while (a < b) {
-    const int64_t mid = a + (b - a + 1) / 2;
-    if (w.q(mid) <= qs.last) a = mid; else b = mid - 1;
-  }
-  return {first, a};
-}
-
-// The centres whose stamp can touch the bitmap, along one axis of the given size.
-Span visibleCentres(int64_t size, int32_t width) {
-  return {-(width / 2), size - 1 + (width - 1) / 2};
-}
-
-void stamp(Bitmap& bitmap, int64_t x, int64_t y, int32_t width, uint32_t pixel) {
-  if (width == 1) {
-    if (x >= 0 && y >= 0 && x < bitmap.width() && y < bitmap.height())
-      bitmap.setPixel(static_cast<int32_t>(x), static_cast<int32_t>(y), pixel);
-    return;
-  }
+// Whether every stamp of a walk between these two points lies inside the
+// bitmap: the walk stays within the box of its ends.
+bool stampsInside(const Bitmap& bitmap, Point64 from, Point64 to, int32_t width) {
   const int64_t back = (width - 1) / 2, ahead = width / 2;
-  fillBox(bitmap, x - back, y - back, x + ahead, y + ahead, pixel);
+  const int64_t columns = bitmap.width() - ahead, rows = bitmap.height() - ahead;
+  const auto fits = [&](Point64 p) { return p.x >= back && p.y >= back && p.x < columns && p.y < rows; };
+  return fits(from) && fits(to);
+}
+
+// The walk of drawClippedLine from step 0, with the error term in 64 bits
+// (both ends lie inside, so n < 2^31). `stamp` gets each step's pixel; the
+// pointer never leaves the box of the line's ends.
+template <class Stamp>
+void walkInside(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, Stamp stamp) {
+  const int64_t stride = bitmap.width();
+  int64_t dx = to.x - from.x, dy = to.y - from.y, xStep = 1, yStep = stride;
+  if (dx < 0) dx = -dx, xStep = -1;
+  if (dy < 0) dy = -dy, yStep = -stride;
+  const bool xMajor = dx >= dy;
+  const int64_t n = xMajor ? dx : dy, m = xMajor ? dy : dx;
+  const int64_t majorStep = xMajor ? xStep : yStep, minorStep = xMajor ? yStep : xStep;
+  // The tie rule: an exact half goes to the smaller minor coordinate.
+  const bool minorForward = (xMajor ? to.y - from.y : to.x - from.x) >= 0;
+  int64_t rest = minorForward ? n - 1 : n;
+  int64_t left = includeEnd ? n + 1 : n;
+  if (left == 0) return;
+  uint32_t* p = bitmap.row(static_cast<int32_t>(from.y)) + from.x;
+  for (;;) {
+    stamp(p);
+    if (--left == 0) return;
+    p += majorStep;
+    rest += 2 * m;
+    if (rest >= 2 * n) rest -= 2 * n, p += minorStep;
+  }
+}
+
+void drawThinInside(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, uint32_t pixel) {
+  walkInside(bitmap, from, to, includeEnd, [pixel](uint32_t* p) { *p = pixel; });
+}
+
+// A wide pen along a row or a column stamps squares that overlap into one
+// box, from the first centre's stamp to the last's.
+void drawWideStraight(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, uint32_t pixel, int32_t width) {
+  const int64_t back = (width - 1) / 2, ahead = width / 2;
+  const int64_t dx = to.x - from.x, dy = to.y - from.y;
+  const int64_t steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const int64_t last = includeEnd ? steps : steps - 1;
+  if (last < 0) return;
+  const Point64 end{from.x + (dx > 0 ? last : dx < 0 ? -last : 0), from.y + (dy > 0 ? last : dy < 0 ? -last : 0)};
+  fillBox(bitmap, std::min(from.x, end.x) - back, std::min(from.y, end.y) - back, std::max(from.x, end.x) + ahead,
+          std::max(from.y, end.y) + ahead, pixel);
+}
+
+void drawWideInside(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, uint32_t pixel, int32_t width) {
+  const int64_t stride = bitmap.width(), back = (width - 1) / 2;
+  walkInside(bitmap, from, to, includeEnd, [=](uint32_t* p) {
+    uint32_t* corner = p - (back * stride + back);
+    for (int32_t r = 0; r < width; ++r) fillPixels(corner + r * stride, width, pixel);
+  });
 }
 
 }  // namespace
 
 void drawLine(Bitmap& bitmap, Point64 from, Point64 to, bool includeEnd, uint32_t pixel, int32_t width) {
+  if (width <= 1 && inside(bitmap, from) && inside(bitmap, to))
+    return drawThinInside(bitmap, from, to, includeEnd, pixel);
   width = std::clamp(width, 1, kMaxPenWidth);
-  const Walk w = makeWalk(from, to);
-  if (w.n == 0) {
-    if (includeEnd) stamp(bitmap, from.x, from.y, width, pixel);
-    return;
-  }
-  const Span xs = visibleCentres(bitmap.width(), width), ys = visibleCentres(bitmap.height(), width);
-  const Span majorRange = w.xMajor ? xs : ys, minorRange = w.xMajor ? ys : xs;
-  Span steps = stepsWithin(w.majorStart, w.majorDir, majorRange.first, majorRange.last);
-  steps.first = std::max<int64_t>(steps.first, 0);
-  steps.last = std::min(steps.last, includeEnd ? w.n : w.n - 1);
-  steps = narrowByMinor(w, steps, minorRange.first, minorRange.last);
-  if (steps.empty()) return;
+  if (width > 1 && (from.x == to.x || from.y == to.y))
+    return drawWideStraight(bitmap, from, to, includeEnd, pixel, width);
+  if (width > 1 && stampsInside(bitmap, from, to, width))
+    return drawWideInside(bitmap, from, to, includeEnd, pixel, width);
+  drawClippedLine(bitmap, from, to, includeEnd, pixel, width);
+}
 
-  // Walk the visible steps with the usual error term, started at the first.
-  const __int128 numerator = w.numerator(steps.first);
-  int64_t q = static_cast<int64_t>(numerator / (2 * w.n));
-  int64_t rest = static_cast<int64_t>(numerator % (2 * w.n));
-  for (int64_t i = steps.first; i <= steps.last; ++i) {
-    const int64_t major = w.majorStart + w.majorDir * i, minor = w.minorStart + w.minorDir * q;
-    stamp(bitmap, w.xMajor ? major : minor, w.xMajor ? minor : major, width, pixel);
-    rest += 2 * w.m;
-    if (rest >= 2 * w.n) rest -= 2 * w.n, ++q;
+void drawOutline(Bitmap& bitmap, std::span<const TPoint> points, uint32_t pixel, int32_t width) {
+  const auto corner = [&](std::size_t i) { return Point64{points[i].X, points[i].Y}; };
+  const bool thinInside = width <= 1 && std::all_of(points.begin(), points.end(), [&](const TPoint& p) {
+                            return inside(bitmap, {p.X, p.Y});
+                          });
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point64 a = corner(i), b = corner(i + 1 < points.size() ? i + 1 : 0);
+    if (thinInside) {
+      drawThinInside(bitmap, a, b, true, pixel);
+    } else {
+      drawLine(bitmap, a, b, true, pixel, width);
+    }
   }
 }
 
