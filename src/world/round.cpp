@@ -1,18 +1,16 @@
 #include "world/round.h"
 
-#include <cfenv>
 #include <cmath>
 
-namespace world {
+namespace world::detail {
 
-int64_t round64(long double v) {
+int64_t round64Portable(long double v) {
   if (std::isnan(v)) return 0;
-  // 2^63 is exact in long double; anything at or beyond it saturates.
-  constexpr long double kLimit = 9223372036854775808.0L;
+  constexpr long double kLimit = 9223372036854775808.0L;  // 2^63
   if (v >= kLimit) return INT64_MAX;
   if (v < -kLimit) return INT64_MIN;
   // The default rounding mode is to nearest with ties to even.
   return std::llrintl(v);
 }
 
-}  // namespace world
+}  // namespace world::detail

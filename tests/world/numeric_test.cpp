@@ -99,3 +99,20 @@ TEST(WorldTables, StartUpValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fast path and the portable one agree everywhere, ties included.
+TEST(Round, FastPathMatchesThePortableRounding) {
+  const long double cases[] = {0.5L, -0.5L, 1.5L, -2.5L, 1e18L + 0.5L, -9.2e18L, 9.2233720368547758e18L,
+                               -9.2233720368547758e18L, 123456.4999999L, 2147483647.5L, -2147483648.5L};
+  for (long double v : cases) EXPECT_EQ(world::round64(v), world::detail::round64Portable(v)) << static_cast<double>(v);
+  uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 100000; ++i) {
+    bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+    const long double v = static_cast<long double>(static_cast<int64_t>(bits >> 20)) / 1024.0L;
+    ASSERT_EQ(world::round64(v), world::detail::round64Portable(v)) << static_cast<double>(v);
+  }
+}
+
+}  // namespace
