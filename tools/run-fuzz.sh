@@ -9,5 +9,6 @@ cmake -S "$top/tests/fuzz" -B "$top/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DC
 cmake --build "$top/build/fuzz" -j"$(nproc)" >/dev/null
 corpus="$top/build/fuzz/corpus"
 mkdir -p "$corpus"
-cp -n "$top"/tests/fuzz/seeds/* "$corpus"/ 2>/dev/null || true
+# Hand-written seeds, and the corpus grown by longer runs (merged with -merge=1).
+cp -n "$top"/tests/fuzz/seeds/* "$top"/tests/fuzz/corpus/* "$corpus"/ 2>/dev/null || true
 "$top/build/fuzz/datagram_fuzz" -max_total_time="$seconds" -max_len=300 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
