@@ -67,8 +67,30 @@ std::array<platform::TPoint, 20> explosionPoints(double x, double y, int32_t lif
   return points;
 }
 
-int32_t crateIntensity(int32_t life) {
+namespace {
+
+int32_t crateIntensityOf(int32_t life) {
   return world::Round(std::fabs(std::sin(static_cast<long double>(life) / 5)) * 255);
+}
+
+// Crates live 500 ticks, so every frame asks for the same few hundred
+// lives: their intensities are worked out once, the rest as they come.
+constexpr int32_t kTabledLives = 1024;
+
+const std::array<uint8_t, kTabledLives>& tabledIntensities() {
+  static const std::array<uint8_t, kTabledLives> table = [] {
+    std::array<uint8_t, kTabledLives> t{};
+    for (int32_t life = 0; life < kTabledLives; ++life) t[static_cast<std::size_t>(life)] = static_cast<uint8_t>(crateIntensityOf(life));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int32_t crateIntensity(int32_t life) {
+  if (life >= 0 && life < kTabledLives) return tabledIntensities()[static_cast<std::size_t>(life)];
+  return crateIntensityOf(life);
 }
 
 std::array<platform::TPoint, 10> cratePoints(double x, double y) {
