@@ -83,6 +83,7 @@ def main():
     ap.add_argument("--seconds", type=int, default=30)
     ap.add_argument("--binary", default=os.path.join(ROOT, "build/release/zoomariks"))
     args = ap.parse_args()
+    args.binary = os.path.abspath(args.binary)
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is needed (apt-get install xvfb xdotool)")

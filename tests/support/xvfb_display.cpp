@@ -52,17 +52,17 @@ std::string XvfbDisplay::missingTools() {
   return "";
 }
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(int depth) {
   std::mt19937 pick(std::random_device{}());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const int display = kFirstDisplay + static_cast<int>(pick() % kDisplayCount);
     if (std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-    if (tryStart(display)) return;
+    if (tryStart(display, depth)) return;
   }
   throw std::runtime_error("Xvfb did not start on any of " + std::to_string(kAttempts) + " display numbers");
 }
 
-bool XvfbDisplay::tryStart(int display) {
+bool XvfbDisplay::tryStart(int display, int depth) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   // dup2 onto the same number would keep close-on-exec; move it first.
@@ -72,10 +72,11 @@ bool XvfbDisplay::tryStart(int display) {
     close(fds[1]);
   }
   SpawnSpec spec;
-  spec.argv = {"Xvfb",        ":" + std::to_string(display),
-               "-displayfd",  std::to_string(kDisplayFd),
-               "-screen",     "0",
-               "1024x768x24", "-nolisten",
+  const std::string screen = "1024x768x" + std::to_string(depth);
+  spec.argv = {"Xvfb",       ":" + std::to_string(display),
+               "-displayfd", std::to_string(kDisplayFd),
+               "-screen",    "0",
+               screen,       "-nolisten",
                "tcp"};
   spec.passFds = {{writeEnd, kDisplayFd}};
   try {

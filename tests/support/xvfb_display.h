@@ -10,9 +10,9 @@ namespace xvfb {
 
 class XvfbDisplay {
  public:
-  // Starts Xvfb (1024 x 768, 24 bits, no TCP) and waits until it takes
-  // connections. Throws std::runtime_error when it cannot.
-  XvfbDisplay();
+  // Starts Xvfb (1024 x 768, `depth` bits a pixel, no TCP) and waits until
+  // it takes connections. Throws std::runtime_error when it cannot.
+  explicit XvfbDisplay(int depth = 24);
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -33,7 +33,7 @@ class XvfbDisplay {
   static std::string missingTools();
 
  private:
-  bool tryStart(int display);
+  bool tryStart(int display, int depth);
 
   std::unique_ptr<ChildProcess> server_;
   std::string name_;

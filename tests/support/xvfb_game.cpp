@@ -41,12 +41,13 @@ int freeUdpPort() {
 }
 
 GameProcess::GameProcess(const XvfbDisplay& display, const std::filesystem::path& workDir,
-                         const std::filesystem::path& stderrFile, const std::vector<std::string>& environment)
+                         const std::filesystem::path& stderrFile, const std::vector<std::string>& environment, int port)
     : stderrFile_(stderrFile) {
   const std::string binary = gameBinary();
   SpawnSpec spec;
   if (takesLoopbackOptions(binary)) {
-    spec.argv = {binary, "--port", std::to_string(freeUdpPort()), "--broadcast", "127.255.255.255"};
+    port_ = port != 0 ? port : freeUdpPort();
+    spec.argv = {binary, "--port", std::to_string(port_), "--broadcast", "127.255.255.255"};
   } else {
     spec.argv = {"unshare", "-n", "sh", "-c", "ip link set lo up && exec \"$0\"", binary};
   }

@@ -1,5 +1,6 @@
 #include "xvfb_window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -52,15 +53,21 @@ std::optional<RgbImage> decodePpm(const std::string& data) {
 }
 
 std::optional<XWindow> XWindow::find(const XvfbDisplay& display, const std::string& name, milliseconds timeout,
-                                     const std::function<bool()>& worthWaiting) {
+                                     const std::function<bool()>& worthWaiting, const std::vector<std::string>& known) {
   std::string id;
   waitUntil(
       [&] {
         if (worthWaiting && !worthWaiting()) return true;
         const auto result =
             runCommand({"xdotool", "search", "--name", "^" + name + "$"}, display.environment(), kToolTimeout);
+        if (result.exitCode != 0) return false;
         std::istringstream lines(result.output);
-        return result.exitCode == 0 && static_cast<bool>(std::getline(lines, id)) && !id.empty();
+        for (std::string line; std::getline(lines, line);)
+          if (!line.empty() && std::find(known.begin(), known.end(), line) == known.end()) {
+            id = line;
+            return true;
+          }
+        return false;
       },
       timeout, milliseconds(50));
   if (id.empty()) return std::nullopt;
@@ -114,6 +121,19 @@ bool XWindow::key(const std::string& keysym) const {
 bool XWindow::resize(int width, int height) const {
   return xdotool({"windowsize", id_, std::to_string(width), std::to_string(height)});
 }
+
+bool XWindow::move(int x, int y) const {
+  if (!xdotool({"windowmove", id_, std::to_string(x), std::to_string(y)})) return false;
+  // Polled: --sync waits for a change that a window already in place never makes.
+  return waitUntil(
+      [&] {
+        const auto g = geometry();
+        return g && g->x == x && g->y == y;
+      },
+      kToolTimeout);
+}
+
+bool XWindow::raise() const { return xdotool({"windowraise", id_}); }
 
 std::optional<RgbImage> XWindow::screenshot() const {
   const auto result = runCommand({"import", "-window", id_, "ppm:-"}, display_->environment(), kToolTimeout);

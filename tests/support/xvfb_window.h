@@ -31,10 +31,12 @@ struct Geometry {
 
 class XWindow {
  public:
-  // The first window whose name is exactly `name`, waiting up to `timeout`
-  // for it, or less once `worthWaiting` says it will not come.
+  // The first window whose name is exactly `name`, leaving out the windows
+  // `known` by id, waiting up to `timeout` for it, or less once
+  // `worthWaiting` says it will not come.
   static std::optional<XWindow> find(const XvfbDisplay& display, const std::string& name, milliseconds timeout,
-                                     const std::function<bool()>& worthWaiting = {});
+                                     const std::function<bool()>& worthWaiting = {},
+                                     const std::vector<std::string>& known = {});
 
   const std::string& id() const { return id_; }
   // Whether the window still exists.
@@ -48,6 +50,10 @@ class XWindow {
   bool type(const std::string& text) const;
   bool key(const std::string& keysym) const;
   bool resize(int width, int height) const;
+  // Puts the window's top-left corner at (x, y) on the screen.
+  bool move(int x, int y) const;
+  // Lays the window above every other.
+  bool raise() const;
   std::optional<RgbImage> screenshot() const;
 
  private:

@@ -2,121 +2,41 @@
 // and photographed with the X tools as a player would see and use it.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <array>
-#include <atomic>
-#include <filesystem>
+#include <cstdlib>
 
-#include "platform/canvas/bitmap.h"
-#include "xvfb_display.h"
-#include "xvfb_game.h"
-#include "xvfb_window.h"
+#include "game_window_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using uitest::describe;
+using uitest::kChangeTimeout;
+using uitest::kGreen;
+using uitest::kStartTimeout;
+using uitest::kStripes;
+using uitest::kYellow;
+using uitest::writeStripedSky;
 using xvfb::milliseconds;
 using xvfb::Rgb;
 using xvfb::RgbImage;
 
-// Generous: a sanitised build starts slowly on a busy machine.
-constexpr milliseconds kStartTimeout(30000);
-constexpr milliseconds kChangeTimeout(10000);
-
-constexpr Rgb kGreen{0, 128, 0};
-constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kTitleBar{10, 36, 106};
 constexpr Rgb kTooltip{255, 255, 225};
 
-// Eight stripes 80 pixels wide, none in a colour the captions use.
-constexpr std::array<Rgb, 8> kStripes{{{230, 60, 60},
-                                       {60, 180, 75},
-                                       {200, 170, 25},
-                                       {0, 130, 200},
-                                       {245, 130, 48},
-                                       {145, 30, 180},
-                                       {70, 240, 240},
-                                       {240, 50, 230}}};
-
-void writeStripedSky(const fs::path& file) {
-  platform::Bitmap sky(640, 480);
-  for (int32_t y = 0; y < 480; ++y)
-    for (int32_t x = 0; x < 640; ++x) {
-      const Rgb c = kStripes[static_cast<std::size_t>(x / 80)];
-      sky.setPixel(x, y, static_cast<uint32_t>(c.r << 16 | c.g << 8 | c.b));
-    }
-  platform::saveBitmap(sky, file);
-}
-
-std::string describe(Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-class GameWindowTest : public testing::Test {
+class GameWindowTest : public uitest::GameWindowFixture {
  protected:
-  static void SetUpTestSuite() {
-    skipReason() = xvfb::XvfbDisplay::missingTools();
-    if (!skipReason().empty()) return;
-    try {
-      display() = std::make_unique<xvfb::XvfbDisplay>();
-    } catch (const std::exception& e) {
-      skipReason() = e.what();
-    }
-  }
-  static void TearDownTestSuite() { display().reset(); }
-
-  void SetUp() override {
-    if (!skipReason().empty()) GTEST_SKIP() << "no real window here: " << skipReason();
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() / ("zk_ui_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    dir_ = fs::canonical(dir_);
-  }
-
-  void TearDown() override {
-    game_.reset();
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
   // Starts the game in the test's folder and waits for its window.
   void startGame() {
-    game_ = std::make_unique<xvfb::GameProcess>(*display(), dir_, dir_ / "stderr.txt");
-    window_ =
-        xvfb::XWindow::find(*display(), "ZOOMARIKS", kStartTimeout, [this] { return game_->process().running(); });
-    ASSERT_TRUE(window_) << "no window appeared on " << display()->name()
-                         << (display()->alive() ? "" : ", whose server has gone")
-                         << (game_->process().running() ? "; the game runs" : "; the game has ended")
-                         << "; standard error:\n"
-                         << game_->standardError();
+    game_ = GameWindowFixture::startGame(dir_);
+    ASSERT_TRUE(game_);
+    window_ = &*game_->window;
   }
-
-  // Photographs the window until `shows` holds for a picture, or the time is up.
   RgbImage screenUntil(const std::function<bool(const RgbImage&)>& shows, milliseconds timeout) {
-    RgbImage last;
-    xvfb::waitUntil(
-        [&] {
-          auto shot = window_->screenshot();
-          if (!shot || shot->width < 640 || shot->height < 480) return false;
-          last = std::move(*shot);
-          return shows(last);
-        },
-        timeout, milliseconds(100));
-    return last;
+    return game_->screenUntil(shows, timeout);
   }
 
-  static std::string& skipReason() {
-    static std::string reason;
-    return reason;
-  }
-  static std::unique_ptr<xvfb::XvfbDisplay>& display() {
-    static std::unique_ptr<xvfb::XvfbDisplay> d;
-    return d;
-  }
-
-  fs::path dir_;
-  std::unique_ptr<xvfb::GameProcess> game_;
-  std::optional<xvfb::XWindow> window_;
+  uitest::RunningGame* game_ = nullptr;
+  const xvfb::XWindow* window_ = nullptr;
 };
 
 TEST_F(GameWindowTest, ShowsTheSkyPictureOfItsFolderWithTheCaptionsOverIt) {
@@ -157,14 +77,14 @@ TEST_F(GameWindowTest, WithoutASkyPictureItNamesTheFileInABoxAndGoesOn) {
     return false;
   };
   EXPECT_TRUE(boxShown(screenUntil(boxShown, kStartTimeout))) << "no error box";
-  EXPECT_TRUE(game_->process().running());
+  EXPECT_TRUE(game_->child().running());
 
   // Return closes the box, and the game runs on behind it.
   ASSERT_TRUE(window_->key("Return"));
   const RgbImage after = screenUntil([&](const RgbImage& s) { return !boxShown(s); }, kChangeTimeout);
   EXPECT_FALSE(boxShown(after)) << "the box stayed open";
   EXPECT_EQ(after.at(252, 324), kGreen) << "the captions are shown";
-  EXPECT_TRUE(game_->process().running());
+  EXPECT_TRUE(game_->child().running());
   EXPECT_TRUE(window_->exists());
 }
 
@@ -209,10 +129,36 @@ TEST_F(GameWindowTest, TheMouseReachesTheCaptionsHintsAndClicks) {
 TEST_F(GameWindowTest, ASignalToQuitClosesTheWindowAndEndsTheProgramCleanly) {
   writeStripedSky(dir_ / "sky.bmp");
   ASSERT_NO_FATAL_FAILURE(startGame());
-  ASSERT_EQ(kill(game_->process().pid(), SIGTERM), 0);
-  ASSERT_TRUE(game_->process().waitExit(kStartTimeout));
-  EXPECT_EQ(game_->process().exitCode(), 0) << "standard error:\n" << game_->standardError();
+  ASSERT_EQ(kill(game_->child().pid(), SIGTERM), 0);
+  ASSERT_TRUE(game_->child().waitExit(kStartTimeout));
+  EXPECT_EQ(game_->child().exitCode(), 0) << "standard error:\n" << game_->standardError();
   EXPECT_FALSE(window_->exists());
+}
+
+// On a display of 16 bits a pixel the window's surface is not laid out as
+// the frames are: each picture is converted as it is shown.
+class SixteenBitDisplayTest : public uitest::GameWindowFixture {
+ protected:
+  static void SetUpTestSuite() { startDisplay(16); }
+};
+
+TEST_F(SixteenBitDisplayTest, FramesAndCaptionsAreConvertedToTheScreensPixels) {
+  writeStripedSky(dir_ / "sky.bmp");
+  const uitest::RunningGame* game = startGame(dir_);
+  ASSERT_TRUE(game);
+  // Five or six bits a channel, widened again by the screenshot, keep a
+  // colour within 16 of itself; a channel mixed up with another would not.
+  const auto near = [](Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 16 && std::abs(a.g - b.g) <= 16 && std::abs(a.b - b.b) <= 16;
+  };
+  const RgbImage screen =
+      game->screenUntil([&](const RgbImage& s) { return near(s.at(40, 60), kStripes[0]); }, kStartTimeout);
+  ASSERT_FALSE(screen.pixels.empty()) << "no screenshot; standard error:\n" << game->standardError();
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(near(screen.at(80 * i + 40, 60), kStripes[static_cast<std::size_t>(i)]))
+        << "stripe " << i << ": " << describe(screen.at(80 * i + 40, 60));
+  EXPECT_TRUE(near(screen.at(252, 324), kGreen)) << describe(screen.at(252, 324));
+  EXPECT_TRUE(near(screen.at(248, 334), uitest::kBlack)) << "the caption's border: " << describe(screen.at(248, 334));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/caption_painter.h"
 #include "platform/sdl/overlay_paint.h"
 
 namespace platform {
@@ -34,7 +33,7 @@ void fitLines(std::vector<std::string>& lines, int32_t lineHeight, int32_t clien
   lines.back() += "...";
 }
 
-void paintIcon(Bitmap& screen, TRect icon) {
+void paintIcon(PixelView screen, TRect icon) {
   const int32_t cx = icon.Left + kIconSize / 2;
   const int32_t cy = icon.Top + kIconSize / 2;
   overlay::fillDisc(screen, cx, cy, 15, overlay::pixelRgb(128, 0, 0));
@@ -43,7 +42,7 @@ void paintIcon(Bitmap& screen, TRect icon) {
   overlay::thickLine(screen, cx - 6, cy + 6, cx + 6, cy - 6, 3, overlay::kWhite);
 }
 
-void paintButton(Bitmap& screen, TRect r, std::string_view label, FontCache& fonts) {
+void paintButton(PixelView screen, TRect r, std::string_view label, FontCache& fonts) {
   overlay::fillRect(screen, r, overlay::kButtonFace);
   // The default button wears a black frame around its raised edge.
   overlay::frameRect(screen, r, overlay::kBlack);
@@ -51,6 +50,35 @@ void paintButton(Bitmap& screen, TRect r, std::string_view label, FontCache& fon
   const auto mask = fonts.text(label, false, kWindowFontPx);
   overlay::drawMask(screen, r.Left + (r.Right - r.Left - mask->width) / 2,
                     r.Top + (r.Bottom - r.Top - mask->height) / 2, *mask, overlay::kBlack, r);
+}
+
+TRect movedRect(TRect r, int32_t dx, int32_t dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
+
+ErrorBoxLayout moved(const ErrorBoxLayout& l, int32_t dx, int32_t dy) {
+  ErrorBoxLayout m = l;
+  m.box = movedRect(l.box, dx, dy);
+  m.titleBar = movedRect(l.titleBar, dx, dy);
+  m.icon = movedRect(l.icon, dx, dy);
+  m.text = {l.text.X + dx, l.text.Y + dy};
+  m.okButton = movedRect(l.okButton, dx, dy);
+  return m;
+}
+
+void paintBox(PixelView screen, const ErrorBoxLayout& l, std::string_view title, FontCache& fonts) {
+  overlay::fillRect(screen, l.box, overlay::kButtonFace);
+  overlay::edge3d(screen, l.box, false);
+  overlay::fillRect(screen, l.titleBar, overlay::kTitleBar);
+  const auto titleMask = fonts.text(title, true, kWindowFontPx);
+  overlay::drawMask(screen, l.titleBar.Left + 4, l.titleBar.Top + (kTitleHeight - titleMask->height) / 2, *titleMask,
+                    overlay::kWhite, l.titleBar);
+  paintIcon(screen, l.icon);
+  const TRect textClip{l.text.X, l.titleBar.Bottom, l.box.Right - kEdge, l.okButton.Top};
+  int32_t y = l.text.Y;
+  for (const auto& line : l.lines) {
+    overlay::drawMask(screen, l.text.X, y, *fonts.text(line, false, kWindowFontPx), overlay::kBlack, textClip);
+    y += l.lineHeight;
+  }
+  paintButton(screen, l.okButton, "OK", fonts);
 }
 
 }  // namespace
@@ -91,21 +119,13 @@ ErrorBoxLayout layoutErrorBox(std::string_view message, const TextMeasure& measu
   return l;
 }
 
-void paintErrorBox(Bitmap& screen, const ErrorBoxLayout& l, std::string_view title, FontCache& fonts) {
-  overlay::fillRect(screen, l.box, overlay::kButtonFace);
-  overlay::edge3d(screen, l.box, false);
-  overlay::fillRect(screen, l.titleBar, overlay::kTitleBar);
-  const auto titleMask = fonts.text(title, true, kWindowFontPx);
-  overlay::drawMask(screen, l.titleBar.Left + 4, l.titleBar.Top + (kTitleHeight - titleMask->height) / 2, *titleMask,
-                    overlay::kWhite, l.titleBar);
-  paintIcon(screen, l.icon);
-  const TRect textClip{l.text.X, l.titleBar.Bottom, l.box.Right - kEdge, l.okButton.Top};
-  int32_t y = l.text.Y;
-  for (const auto& line : l.lines) {
-    overlay::drawMask(screen, l.text.X, y, *fonts.text(line, false, kWindowFontPx), overlay::kBlack, textClip);
-    y += l.lineHeight;
-  }
-  paintButton(screen, l.okButton, "OK", fonts);
+Bitmap errorBoxFace(const ErrorBoxLayout& l, std::string_view title, FontCache& fonts) {
+  const int32_t width = std::max(l.box.Right - l.box.Left, 0);
+  const int32_t height = std::max(l.box.Bottom - l.box.Top, 0);
+  Bitmap face(width, height);
+  const ErrorBoxLayout at = moved(l, -l.box.Left, -l.box.Top);
+  paintBox(face, at, title, fonts);
+  return face;
 }
 
 }  // namespace platform

@@ -44,6 +44,7 @@ struct ErrorBoxLayout {
 ErrorBoxLayout layoutErrorBox(std::string_view message, const TextMeasure& measure, int32_t lineHeight,
                               int32_t clientWidth, int32_t clientHeight);
 
-void paintErrorBox(Bitmap& screen, const ErrorBoxLayout& layout, std::string_view title, FontCache& fonts);
+// The whole box drawn into a picture of its size, to be laid at layout.box's top-left.
+Bitmap errorBoxFace(const ErrorBoxLayout& layout, std::string_view title, FontCache& fonts);
 
 }  // namespace platform

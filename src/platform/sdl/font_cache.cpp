@@ -55,6 +55,7 @@ struct FontCache::Impl {
   std::filesystem::path boldFile = findSansFont(true);
   std::map<std::pair<bool, int32_t>, TTF_Font*> fonts;
   std::unordered_map<std::string, std::shared_ptr<const TextMask>> texts;
+  std::string lookupKey;  // built afresh for every lookup, its room kept
 
   TTF_Font* font(bool bold, int32_t px) {
     auto& slot = fonts[{bold, px}];
@@ -107,12 +108,15 @@ FontCache::~FontCache() {
 
 std::shared_ptr<const TextMask> FontCache::text(std::string_view text, bool bold, int32_t px) {
   px = clampPx(px);
-  const std::string shown = toDisplayUtf8(text);
-  std::string key = std::to_string(px) + (bold ? 'b' : 'r') + shown;
+  // Keyed by the bytes as given; a frame looks up dozens of texts, so the
+  // key is built in place and the text made displayable only when new.
+  std::string& key = impl_->lookupKey;
+  key.assign({static_cast<char>(px >> 8), static_cast<char>(px & 0xFF), bold ? 'b' : 'r'});
+  key.append(text);
   if (auto it = impl_->texts.find(key); it != impl_->texts.end()) return it->second;
   if (impl_->texts.size() >= kMaxCachedTexts) impl_->texts.clear();
-  auto mask = impl_->render(shown, bold, px);
-  impl_->texts.emplace(std::move(key), mask);
+  auto mask = impl_->render(toDisplayUtf8(text), bold, px);
+  impl_->texts.emplace(key, mask);
   return mask;
 }
 

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The window's own font (labels, hints, message boxes), in pixels per em.
+inline constexpr int32_t kWindowFontPx = 11;
+
 class FontCache {
  public:
   // Throws FontError when the typeface is not installed.

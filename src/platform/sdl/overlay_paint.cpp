@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::overlay {
 
@@ -12,7 +13,15 @@ TRect intersect(TRect a, TRect b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
-TRect bounds(const Bitmap& b) { return {0, 0, b.width(), b.height()}; }
+TRect bounds(PixelView b) { return {0, 0, b.width, b.height}; }
+
+// A picture's far corner in 64 bits: a picture may start anywhere in 32 bits.
+TRect placed(int32_t x, int32_t y, int32_t width, int32_t height) {
+  const auto far = [](int32_t from, int32_t size) {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{from} + size, INT32_MAX));
+  };
+  return {x, y, far(x, width), far(y, height)};
+}
 
 uint32_t blend(uint32_t under, uint32_t over, uint32_t alpha) {
   uint32_t out = 0;
@@ -26,12 +35,13 @@ uint32_t blend(uint32_t under, uint32_t over, uint32_t alpha) {
 
 }  // namespace
 
-void fillRect(Bitmap& target, TRect r, uint32_t rgb) {
+void fillRect(PixelView target, TRect r, uint32_t rgb) {
   const TRect c = intersect(r, bounds(target));
+  if (c.Right <= c.Left) return;
   for (int32_t y = c.Top; y < c.Bottom; ++y) std::fill(target.row(y) + c.Left, target.row(y) + c.Right, rgb);
 }
 
-void frameRect(Bitmap& target, TRect r, uint32_t rgb) {
+void frameRect(PixelView target, TRect r, uint32_t rgb) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   fillRect(target, {r.Left, r.Top, r.Right, r.Top + 1}, rgb);
   fillRect(target, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, rgb);
@@ -39,7 +49,7 @@ void frameRect(Bitmap& target, TRect r, uint32_t rgb) {
   fillRect(target, {r.Right - 1, r.Top, r.Right, r.Bottom}, rgb);
 }
 
-void edge3d(Bitmap& target, TRect r, bool sunken) {
+void edge3d(PixelView target, TRect r, bool sunken) {
   const uint32_t outerLight = sunken ? kDarkShadow : kButtonFace;
   const uint32_t innerLight = sunken ? kButtonShadow : kWhite;
   const uint32_t outerDark = sunken ? kWhite : kDarkShadow;
@@ -55,32 +65,42 @@ void edge3d(Bitmap& target, TRect r, bool sunken) {
   fillRect(target, {r.Left + 1, r.Top + 1, r.Left + 2, r.Bottom - 2}, innerLight);
 }
 
-void drawMask(Bitmap& target, int32_t x, int32_t y, const TextMask& mask, uint32_t rgb, std::optional<TRect> clip) {
-  // The text's far corner in 64 bits: a text may start anywhere in 32 bits.
-  const auto far = [](int32_t from, int32_t size) {
-    return static_cast<int32_t>(std::min<int64_t>(int64_t{from} + size, INT32_MAX));
-  };
-  TRect c = intersect({x, y, far(x, mask.width), far(y, mask.height)}, bounds(target));
+void drawMask(PixelView target, int32_t x, int32_t y, const TextMask& mask, uint32_t rgb, std::optional<TRect> clip) {
+  TRect c = intersect(placed(x, y, mask.width, mask.height), bounds(target));
   if (clip) c = intersect(c, *clip);
+  if (c.Right <= c.Left) return;
+  const int32_t columns = c.Right - c.Left;
+  const int64_t maskLeft = int64_t{c.Left} - x;
   for (int32_t py = c.Top; py < c.Bottom; ++py) {
-    uint32_t* row = target.row(py);
-    for (int32_t px = c.Left; px < c.Right; ++px) {
-      const uint32_t a = mask.at(static_cast<int32_t>(int64_t{px} - x), static_cast<int32_t>(int64_t{py} - y));
-      if (a == 255) {
-        row[px] = rgb;
-      } else if (a != 0) {
-        row[px] = blend(row[px], rgb, a);
+    const uint8_t* cover = mask.coverage.data() + (int64_t{py} - y) * mask.width + maskLeft;
+    uint32_t* out = target.row(py) + c.Left;
+    for (int32_t i = 0; i < columns;) {
+      // Most of a text's cell is blank: pass over eight blank pixels at a time.
+      if (columns - i >= 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, cover + i, sizeof eight);
+        if (eight == 0) {
+          i += 8;
+          continue;
+        }
       }
+      const uint32_t a = cover[i];
+      if (a == 255) {
+        out[i] = rgb;
+      } else if (a != 0) {
+        out[i] = blend(out[i], rgb, a);
+      }
+      ++i;
     }
   }
 }
 
-void drawMaskDisabled(Bitmap& target, int32_t x, int32_t y, const TextMask& mask, std::optional<TRect> clip) {
+void drawMaskDisabled(PixelView target, int32_t x, int32_t y, const TextMask& mask, std::optional<TRect> clip) {
   drawMask(target, x + 1, y + 1, mask, kWhite, clip);
   drawMask(target, x, y, mask, kButtonShadow, clip);
 }
 
-void fillDisc(Bitmap& target, int32_t cx, int32_t cy, int32_t radius, uint32_t rgb) {
+void fillDisc(PixelView target, int32_t cx, int32_t cy, int32_t radius, uint32_t rgb) {
   // Pixel centres within radius + 0.5 of the centre make a round, symmetric disc.
   const int64_t limit = static_cast<int64_t>(radius) * radius + radius;
   for (int32_t dy = -radius; dy <= radius; ++dy) {
@@ -90,7 +110,7 @@ void fillDisc(Bitmap& target, int32_t cx, int32_t cy, int32_t radius, uint32_t r
   }
 }
 
-void thickLine(Bitmap& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, uint32_t rgb) {
+void thickLine(PixelView target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, uint32_t rgb) {
   // A square stamp of the given thickness, moved one pixel at a time.
   const int32_t steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   const int32_t lo = -(thickness / 2);
@@ -100,5 +120,16 @@ void thickLine(Bitmap& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, i
     fillRect(target, {x + lo, y + lo, x + lo + thickness, y + lo + thickness}, rgb);
   }
 }
+
+void blit(PixelView target, int32_t x, int32_t y, const Bitmap& picture) {
+  const TRect c = intersect(placed(x, y, picture.width(), picture.height()), bounds(target));
+  if (c.Right <= c.Left) return;
+  const auto bytes = static_cast<std::size_t>(c.Right - c.Left) * sizeof(uint32_t);
+  for (int32_t py = c.Top; py < c.Bottom; ++py)
+    std::memcpy(target.row(py) + c.Left, picture.row(static_cast<int32_t>(int64_t{py} - y)) + (int64_t{c.Left} - x),
+                bytes);
+}
+
+TRect clipToTarget(PixelView target, TRect r) { return intersect(r, bounds(target)); }
 
 }  // namespace platform::overlay

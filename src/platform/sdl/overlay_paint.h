@@ -1,12 +1,14 @@
 #pragma once
 // The few drawing operations the window's own overlays need (caption boxes,
-// tooltips, error boxes), straight onto a 0x00RRGGBB bitmap. Each clips to the
-// bitmap and to an optional rectangle, so any coordinates are safe.
+// tooltips, error boxes), straight onto 0x00RRGGBB pixels: a bitmap or the
+// window's surface. Each clips to the target and to an optional rectangle, so
+// any coordinates are safe.
 #include <cstdint>
 #include <optional>
 
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas.h"
+#include "platform/sdl/pixel_view.h"
 #include "platform/sdl/text_mask.h"
 
 namespace platform::overlay {
@@ -23,20 +25,24 @@ inline constexpr uint32_t kTitleBar = pixelRgb(10, 36, 106);
 inline constexpr uint32_t kInfoBack = pixelRgb(255, 255, 225);
 inline constexpr uint32_t kErrorRed = pixelRgb(220, 0, 0);
 
-void fillRect(Bitmap& target, TRect r, uint32_t rgb);
+void fillRect(PixelView target, TRect r, uint32_t rgb);
 // A one-pixel outline just inside r.
-void frameRect(Bitmap& target, TRect r, uint32_t rgb);
+void frameRect(PixelView target, TRect r, uint32_t rgb);
 // A raised (or, sunken = true, pressed) three-dimensional edge, two pixels wide, inside r.
-void edge3d(Bitmap& target, TRect r, bool sunken);
+void edge3d(PixelView target, TRect r, bool sunken);
 // Lays a text's coverage over the picture in one colour, its top-left at (x, y).
-void drawMask(Bitmap& target, int32_t x, int32_t y, const TextMask& mask, uint32_t rgb,
+void drawMask(PixelView target, int32_t x, int32_t y, const TextMask& mask, uint32_t rgb,
               std::optional<TRect> clip = std::nullopt);
 // Text as the system draws a disabled control's: a white copy one pixel
 // down and right under a grey one.
-void drawMaskDisabled(Bitmap& target, int32_t x, int32_t y, const TextMask& mask,
+void drawMaskDisabled(PixelView target, int32_t x, int32_t y, const TextMask& mask,
                       std::optional<TRect> clip = std::nullopt);
 // A filled disc, and a straight stroke of the given thickness.
-void fillDisc(Bitmap& target, int32_t cx, int32_t cy, int32_t radius, uint32_t rgb);
-void thickLine(Bitmap& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, uint32_t rgb);
+void fillDisc(PixelView target, int32_t cx, int32_t cy, int32_t radius, uint32_t rgb);
+void thickLine(PixelView target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, uint32_t rgb);
+// Copies a whole picture with its top-left at (x, y).
+void blit(PixelView target, int32_t x, int32_t y, const Bitmap& picture);
+// The part of r that lies on the target; empty (right <= left or bottom <= top) when none does.
+TRect clipToTarget(PixelView target, TRect r);
 
 }  // namespace platform::overlay

@@ -55,6 +55,12 @@ void startVisibleVideo() {
   }
 }
 
+// Pictures are 0x00RRGGBB words, which SDL calls RGB888 (XRGB8888): a
+// surface laid out so takes them as they are.
+bool drawableInPlace(const SDL_Surface* surface) {
+  return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
+}
+
 void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
   std::error_code ec;
   if (icon.empty() || !std::filesystem::is_regular_file(icon, ec)) return;
@@ -92,18 +98,32 @@ void SdlWindow::show() {
   shown_ = true;
 }
 
-void SdlWindow::present(const Bitmap& screen) {
-  if (!shown_ || screen.width() <= 0 || screen.height() <= 0) return;
+std::optional<SdlWindow::Screen> SdlWindow::screen() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
-  // The picture's pixels are 0x00RRGGBB words, which SDL calls RGB888.
-  SDL_Surface* source =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(screen.pixels().data()), screen.width(), screen.height(),
-                                         32, screen.width() * 4, SDL_PIXELFORMAT_RGB888);
-  if (!source) return;
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(source, nullptr, surface, nullptr);
-  SDL_FreeSurface(source);
+  if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+  const bool newSurface = surface != surface_ || surface->pixels != surfacePixels_;
+  surface_ = surface;
+  surfacePixels_ = surface->pixels;
+  if (drawableInPlace(surface)) {
+    const bool replaced = newSurface || staged_;
+    if (staged_) staging_ = Bitmap();
+    staged_ = false;
+    return Screen{PixelView(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4),
+                  replaced};
+  }
+  const bool newStaging = !staged_ || staging_.width() != surface->w || staging_.height() != surface->h;
+  if (newStaging) staging_ = Bitmap(surface->w, surface->h);
+  staged_ = true;
+  return Screen{PixelView(staging_), newStaging};
+}
+
+void SdlWindow::update() {
+  // A surface replaced since screen() handed it out shows at the next picture.
+  if (!shown_ || !surface_ || SDL_GetWindowSurface(window_) != surface_) return;
+  if (staged_ &&
+      SDL_ConvertPixels(staging_.width(), staging_.height(), SDL_PIXELFORMAT_RGB888, staging_.pixels().data(),
+                        staging_.width() * 4, surface_->format->format, surface_->pixels, surface_->pitch) != 0)
+    return;
   SDL_UpdateWindowSurface(window_);
 }
 

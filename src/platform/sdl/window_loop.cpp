@@ -78,7 +78,9 @@ class WindowLoop {
   void onText(const SDL_Event& e);
   void close();
   void repaint();
+  void showFrame(const Bitmap& frame);
   void present();
+  Overlays overlays() const { return {form_, pointer_.tooltip(), errors_}; }
 
   Form& form_;
   ArrivalQueue* arrivals_;
@@ -96,10 +98,7 @@ class WindowLoop {
 };
 
 void WindowLoop::installHooks() {
-  form_.presentFrame = [this](const Bitmap& frame) {
-    composer_.setFrame(frame);
-    present();
-  };
+  form_.presentFrame = [this](const Bitmap& frame) { showFrame(frame); };
   form_.showError = [this](const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", form_.Caption.c_str(), message.c_str());
     errors_.push(message);
@@ -259,10 +258,26 @@ void WindowLoop::repaint() {
   present();
 }
 
+// A frame goes straight onto the window's pixels, the overlays over it.
+void WindowLoop::showFrame(const Bitmap& frame) {
+  dirty_ = false;
+  if (closed_) return;
+  const auto screen = window_.screen();
+  if (!screen) return;
+  if (screen->replaced) composer_.screenReplaced();
+  composer_.showFrame(screen->pixels, frame, overlays());
+  window_.update();
+}
+
+// The overlays changed between frames.
 void WindowLoop::present() {
   dirty_ = false;
   if (!window_.shown() || closed_) return;
-  window_.present(composer_.compose(form_, pointer_.tooltip(), errors_));
+  const auto screen = window_.screen();
+  if (!screen) return;
+  if (screen->replaced) composer_.screenReplaced();
+  composer_.refresh(screen->pixels, overlays());
+  window_.update();
 }
 
 }  // namespace
