@@ -48,11 +48,11 @@ std::vector<PeerReport> runPeers(const std::vector<std::vector<std::string>>& co
   fs::create_directories(dir);
   std::vector<std::unique_ptr<xvfb::ChildProcess>> children;
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    xvfb::SpawnSpec spec;
-    spec.argv = commands[i];
-    spec.stdoutFile = dir / ("peer" + std::to_string(i) + ".out");
-    spec.stderrFile = dir / ("peer" + std::to_string(i) + ".err");
-    children.push_back(std::make_unique<xvfb::ChildProcess>(spec));
+    xvfb::SpawnSpec launch;
+    launch.argv = commands[i];
+    launch.stdoutFile = dir / ("peer" + std::to_string(i) + ".out");
+    launch.stderrFile = dir / ("peer" + std::to_string(i) + ".err");
+    children.push_back(std::make_unique<xvfb::ChildProcess>(launch));
   }
   std::vector<PeerReport> reports;
   for (std::size_t i = 0; i < children.size(); ++i) {

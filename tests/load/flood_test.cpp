@@ -154,14 +154,14 @@ TEST(Flood, ACopyKeepsItsPaceUnderTwentyThousandDatagramsASecond) {
   const auto port = static_cast<uint16_t>(xvfb::freeUdpPort());
 
   OwnMessageWatch watch(port);
-  xvfb::SpawnSpec spec;
-  spec.argv = {binary, "--port", std::to_string(port), "--broadcast", "127.255.255.255", "--stats"};
+  xvfb::SpawnSpec launch;
+  launch.argv = {binary, "--port", std::to_string(port), "--broadcast", "127.255.255.255", "--stats"};
   // A small quarantine, so the sanitizer's own bookkeeping cannot pass for a leak.
-  spec.environment = display.environment({"ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=4"});
-  spec.workDir = dir;
-  spec.stdoutFile = dir / "stats.txt";
-  spec.stderrFile = dir / "stderr.txt";
-  xvfb::ChildProcess game(spec);
+  launch.environment = display.environment({"ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=4"});
+  launch.workDir = dir;
+  launch.stdoutFile = dir / "stats.txt";
+  launch.stderrFile = dir / "stderr.txt";
+  xvfb::ChildProcess game(launch);
   ASSERT_TRUE(xvfb::waitUntil([&] { return readStats(dir / "stats.txt").size() >= 2; }, milliseconds(20000)))
       << xvfb::readFile(dir / "stderr.txt");
 

@@ -41,9 +41,9 @@ struct BmpSpec {
   std::vector<std::vector<uint32_t>> rows;
 };
 
-std::vector<uint8_t> packRow(const BmpSpec& spec, const std::vector<uint32_t>& row) {
+std::vector<uint8_t> packRow(const BmpSpec& layout, const std::vector<uint32_t>& row) {
   std::vector<uint8_t> out;
-  const int bpp = spec.bitsPerPixel;
+  const int bpp = layout.bitsPerPixel;
   if (bpp < 8) {
     out.assign((row.size() * bpp + 7) / 8, 0);
     for (std::size_t x = 0; x < row.size(); ++x)
@@ -56,31 +56,31 @@ std::vector<uint8_t> packRow(const BmpSpec& spec, const std::vector<uint32_t>& r
   return out;
 }
 
-std::vector<uint8_t> bmpFile(const BmpSpec& spec) {
-  const auto width = static_cast<uint32_t>(spec.rows.front().size());
-  const auto height = static_cast<uint32_t>(spec.rows.size());
+std::vector<uint8_t> bmpFile(const BmpSpec& layout) {
+  const auto width = static_cast<uint32_t>(layout.rows.front().size());
+  const auto height = static_cast<uint32_t>(layout.rows.size());
   std::vector<uint8_t> pixels;
-  for (std::size_t k = 0; k < spec.rows.size(); ++k) {
-    const auto& row = spec.rows[spec.topDown ? k : spec.rows.size() - 1 - k];
-    const auto packed = packRow(spec, row);
+  for (std::size_t k = 0; k < layout.rows.size(); ++k) {
+    const auto& row = layout.rows[layout.topDown ? k : layout.rows.size() - 1 - k];
+    const auto packed = packRow(layout, row);
     pixels.insert(pixels.end(), packed.begin(), packed.end());
   }
-  const auto offset = static_cast<uint32_t>(54 + 4 * spec.palette.size() + 4 * spec.masks.size());
+  const auto offset = static_cast<uint32_t>(54 + 4 * layout.palette.size() + 4 * layout.masks.size());
   std::vector<uint8_t> out;
   put(out, {{'B' | ('M' << 8), 2}, {offset + static_cast<uint32_t>(pixels.size()), 4}, {0, 4}, {offset, 4}});
   put(out, {{40, 4},
             {width, 4},
-            {spec.topDown ? 0u - height : height, 4},
+            {layout.topDown ? 0u - height : height, 4},
             {1, 2},
-            {static_cast<uint32_t>(spec.bitsPerPixel), 2},
-            {spec.compression, 4},
+            {static_cast<uint32_t>(layout.bitsPerPixel), 2},
+            {layout.compression, 4},
             {static_cast<uint32_t>(pixels.size()), 4},
             {2835, 4},
             {2835, 4},
-            {static_cast<uint32_t>(spec.palette.size()), 4},
+            {static_cast<uint32_t>(layout.palette.size()), 4},
             {0, 4}});
-  for (uint32_t m : spec.masks) put(out, {{m, 4}});
-  for (uint32_t c : spec.palette) put(out, {{c, 4}});
+  for (uint32_t m : layout.masks) put(out, {{m, 4}});
+  for (uint32_t c : layout.palette) put(out, {{c, 4}});
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;
 }
@@ -125,7 +125,7 @@ TEST_F(BitmapFileTest, ReadsEveryPixelLayout) {
   const uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, grey = 0x808080;
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpSpec layout;
     std::vector<std::vector<uint32_t>> expected;
   };
   const Case cases[] = {
@@ -145,7 +145,7 @@ TEST_F(BitmapFileTest, ReadsEveryPixelLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Bitmap b = platform::loadBitmap(write("layout.bmp", bmpFile(c.spec)));
+    const Bitmap b = platform::loadBitmap(write("layout.bmp", bmpFile(c.layout)));
     EXPECT_EQ(b.width(), static_cast<int32_t>(c.expected.front().size()));
     EXPECT_EQ(b.height(), static_cast<int32_t>(c.expected.size()));
     EXPECT_EQ(b.pixels(), pixelsOf(c.expected));

@@ -71,16 +71,16 @@ bool XvfbDisplay::tryStart(int display, int depth) {
     writeEnd = fcntl(fds[1], F_DUPFD_CLOEXEC, kDisplayFd + 1);
     close(fds[1]);
   }
-  SpawnSpec spec;
+  SpawnSpec launch;
   const std::string screen = "1024x768x" + std::to_string(depth);
-  spec.argv = {"Xvfb",       ":" + std::to_string(display),
+  launch.argv = {"Xvfb",       ":" + std::to_string(display),
                "-displayfd", std::to_string(kDisplayFd),
                "-screen",    "0",
                screen,       "-nolisten",
                "tcp"};
-  spec.passFds = {{writeEnd, kDisplayFd}};
+  launch.passFds = {{writeEnd, kDisplayFd}};
   try {
-    server_ = std::make_unique<ChildProcess>(spec);
+    server_ = std::make_unique<ChildProcess>(launch);
   } catch (...) {
     server_.reset();
   }

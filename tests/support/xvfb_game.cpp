@@ -44,17 +44,17 @@ GameProcess::GameProcess(const XvfbDisplay& display, const std::filesystem::path
                          const std::filesystem::path& stderrFile, const std::vector<std::string>& environment, int port)
     : stderrFile_(stderrFile) {
   const std::string binary = gameBinary();
-  SpawnSpec spec;
+  SpawnSpec launch;
   if (takesLoopbackOptions(binary)) {
     port_ = port != 0 ? port : freeUdpPort();
-    spec.argv = {binary, "--port", std::to_string(port_), "--broadcast", "127.255.255.255"};
+    launch.argv = {binary, "--port", std::to_string(port_), "--broadcast", "127.255.255.255"};
   } else {
-    spec.argv = {"unshare", "-n", "sh", "-c", "ip link set lo up && exec \"$0\"", binary};
+    launch.argv = {"unshare", "-n", "sh", "-c", "ip link set lo up && exec \"$0\"", binary};
   }
-  spec.environment = display.environment(environment);
-  spec.workDir = workDir;
-  spec.stderrFile = stderrFile;
-  process_ = std::make_unique<ChildProcess>(spec);
+  launch.environment = display.environment(environment);
+  launch.workDir = workDir;
+  launch.stderrFile = stderrFile;
+  process_ = std::make_unique<ChildProcess>(launch);
 }
 
 }  // namespace xvfb

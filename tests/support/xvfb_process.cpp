@@ -37,8 +37,8 @@ int decodeStatus(int status) {
 }
 
 // Starts argv in a new process group; `actions` already holds the redirections.
-pid_t spawn(const SpawnSpec& spec, posix_spawn_file_actions_t& actions) {
-  if (!spec.workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, spec.workDir.c_str());
+pid_t spawn(const SpawnSpec& launch, posix_spawn_file_actions_t& actions) {
+  if (!launch.workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.workDir.c_str());
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
@@ -46,14 +46,14 @@ pid_t spawn(const SpawnSpec& spec, posix_spawn_file_actions_t& actions) {
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
-  std::vector<std::string> args = spec.argv;
-  std::vector<std::string> env = spec.environment.empty() ? environmentWith({}) : spec.environment;
+  std::vector<std::string> args = launch.argv;
+  std::vector<std::string> env = launch.environment.empty() ? environmentWith({}) : launch.environment;
   auto argvPtrs = pointers(args);
   auto envPtrs = pointers(env);
   pid_t pid = -1;
   const int rc = posix_spawnp(&pid, argvPtrs[0], &actions, &attr, argvPtrs.data(), envPtrs.data());
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) throw std::runtime_error("cannot start " + spec.argv[0] + ": " + std::strerror(rc));
+  if (rc != 0) throw std::runtime_error("cannot start " + launch.argv[0] + ": " + std::strerror(rc));
   return pid;
 }
 
@@ -97,16 +97,16 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
   return out;
 }
 
-ChildProcess::ChildProcess(const SpawnSpec& spec) {
+ChildProcess::ChildProcess(const SpawnSpec& launch) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  redirect(actions, 1, spec.stdoutFile);
-  redirect(actions, 2, spec.stderrFile);
+  redirect(actions, 1, launch.stdoutFile);
+  redirect(actions, 2, launch.stderrFile);
   // dup2 onto another number also drops the close-on-exec flag there.
-  for (const auto& [here, there] : spec.passFds) posix_spawn_file_actions_adddup2(&actions, here, there);
+  for (const auto& [here, there] : launch.passFds) posix_spawn_file_actions_adddup2(&actions, here, there);
   try {
-    pid_ = spawn(spec, actions);
+    pid_ = spawn(launch, actions);
   } catch (...) {
     posix_spawn_file_actions_destroy(&actions);
     throw;

@@ -37,7 +37,7 @@ struct SpawnSpec {
 class ChildProcess {
  public:
   // Throws std::runtime_error when it cannot start.
-  explicit ChildProcess(const SpawnSpec& spec);
+  explicit ChildProcess(const SpawnSpec& launch);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
