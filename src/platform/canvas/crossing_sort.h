@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace platform::raster {
 
@@ -12,13 +13,15 @@ inline void orderPair(int32_t& a, int32_t& b) {
   a = low, b = high;
 }
 
-// A sorting network, unrolled: each comparator a min and a max.
-struct Comparator {
-  int low, high;
-};
-template <Comparator... network>
+// A sorting network, unrolled: the indices come in pairs, each pair one
+// comparator, a min and a max.
+template <int... ends>
 void sortBy(int32_t* xs) {
-  (orderPair(xs[network.low], xs[network.high]), ...);
+  static_assert(sizeof...(ends) % 2 == 0, "comparators come in pairs");
+  constexpr int e[] = {ends...};
+  [&]<std::size_t... i>(std::index_sequence<i...>) {
+    (orderPair(xs[e[2 * i]], xs[e[2 * i + 1]]), ...);
+  }(std::make_index_sequence<sizeof...(ends) / 2>{});
 }
 
 // Rows of more than four crossings, in the larger figures; out of line, off
@@ -27,7 +30,7 @@ void sortManyCrossings(int32_t* xs, std::size_t count);
 
 inline void sortCrossings(int32_t* xs, std::size_t count) {
   if (count == 2) return orderPair(xs[0], xs[1]);
-  if (count == 4) return sortBy<{0, 1}, {2, 3}, {0, 2}, {1, 3}, {1, 2}>(xs);
+  if (count == 4) return sortBy<0, 1, 2, 3, 0, 2, 1, 3, 1, 2>(xs);
   if (count > 4) sortManyCrossings(xs, count);
 }
 
