@@ -15,7 +15,9 @@ constexpr uint32_t kInk = 0x20C0F0;
 
 // Runs of blank coverage of every length up to 12, between full and partial pixels.
 platform::TextMask patchyMask() {
-  platform::TextMask mask{61, 5, {}};
+  platform::TextMask mask;
+  mask.width = 61;
+  mask.height = 5;
   for (int32_t y = 0; y < mask.height; ++y) {
     std::vector<uint8_t> row;
     for (int32_t run = y; static_cast<int32_t>(row.size()) < mask.width; run += 5) {
@@ -46,8 +48,12 @@ struct Placement {
   std::optional<TRect> clip;
 };
 
-TEST(OverlayPaintTest, TextCoverageIsLaidPixelByPixelWhereverItLies) {
-  const platform::TextMask mask = patchyMask();
+class OverlayPaintTest : public ::testing::TestWithParam<bool> {};
+
+// With and without the index of covered stretches, the same pixels.
+TEST_P(OverlayPaintTest, TextCoverageIsLaidPixelByPixelWhereverItLies) {
+  platform::TextMask mask = patchyMask();
+  if (GetParam()) mask.indexRuns();
   ASSERT_EQ(mask.coverage.size(), static_cast<std::size_t>(mask.width * mask.height));
   const Placement placements[] = {
       {0, 0, std::nullopt},         {5, 3, std::nullopt},
@@ -73,7 +79,10 @@ TEST(OverlayPaintTest, TextCoverageIsLaidPixelByPixelWhereverItLies) {
   }
 }
 
-TEST(OverlayPaintTest, ABlitCopiesThePartOfThePictureThatLiesOnTheTarget) {
+INSTANTIATE_TEST_SUITE_P(Masks, OverlayPaintTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "indexed" : "scanned"; });
+
+TEST(OverlayPaint, ABlitCopiesThePartOfThePictureThatLiesOnTheTarget) {
   platform::Bitmap picture(6, 4);
   for (int32_t i = 0; i < 24; ++i) picture.pixels()[static_cast<std::size_t>(i)] = static_cast<uint32_t>(i + 1);
   for (auto [x, y] : {std::pair{0, 0}, {-3, -2}, {7, 5}, {-6, 0}, {INT32_MAX, 0}}) {

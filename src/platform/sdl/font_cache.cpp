@@ -45,6 +45,7 @@ std::shared_ptr<const TextMask> maskOf(SDL_Surface* rendered) {
     for (int x = 0; x < rendered->w; ++x)
       mask->coverage[static_cast<std::size_t>(y) * rendered->w + x] = coverageAt(rendered, x, y);
   SDL_UnlockSurface(rendered);
+  mask->indexRuns();
   return mask;
 }
 

@@ -65,6 +65,21 @@ void edge3d(PixelView target, TRect r, bool sunken) {
   fillRect(target, {r.Left + 1, r.Top + 1, r.Left + 2, r.Bottom - 2}, innerLight);
 }
 
+namespace {
+
+void layPixels(uint32_t* out, const uint8_t* cover, int32_t from, int32_t to, uint32_t rgb) {
+  for (int32_t i = from; i < to; ++i) {
+    const uint32_t a = cover[i];
+    if (a == 255) {
+      out[i] = rgb;
+    } else if (a != 0) {
+      out[i] = blend(out[i], rgb, a);
+    }
+  }
+}
+
+}  // namespace
+
 void drawMask(PixelView target, int32_t x, int32_t y, const TextMask& mask, uint32_t rgb, std::optional<TRect> clip) {
   TRect c = intersect(placed(x, y, mask.width, mask.height), bounds(target));
   if (clip) c = intersect(c, *clip);
@@ -72,8 +87,19 @@ void drawMask(PixelView target, int32_t x, int32_t y, const TextMask& mask, uint
   const int32_t columns = c.Right - c.Left;
   const int64_t maskLeft = int64_t{c.Left} - x;
   for (int32_t py = c.Top; py < c.Bottom; ++py) {
-    const uint8_t* cover = mask.coverage.data() + (int64_t{py} - y) * mask.width + maskLeft;
+    const int64_t maskRow = int64_t{py} - y;
+    const uint8_t* cover = mask.coverage.data() + maskRow * mask.width + maskLeft;
     uint32_t* out = target.row(py) + c.Left;
+    if (mask.indexed()) {
+      // Only the covered stretches, cut to the visible columns.
+      const auto row = static_cast<std::size_t>(maskRow);
+      for (uint32_t r = mask.rowRuns[row]; r < mask.rowRuns[row + 1]; ++r) {
+        const int64_t from = std::max<int64_t>(mask.runs[r].start - maskLeft, 0);
+        const int64_t to = std::min<int64_t>(mask.runs[r].end - maskLeft, columns);
+        if (from < to) layPixels(out, cover, static_cast<int32_t>(from), static_cast<int32_t>(to), rgb);
+      }
+      continue;
+    }
     for (int32_t i = 0; i < columns;) {
       // Most of a text's cell is blank: pass over eight blank pixels at a time.
       if (columns - i >= 8) {
@@ -84,12 +110,7 @@ void drawMask(PixelView target, int32_t x, int32_t y, const TextMask& mask, uint
           continue;
         }
       }
-      const uint32_t a = cover[i];
-      if (a == 255) {
-        out[i] = rgb;
-      } else if (a != 0) {
-        out[i] = blend(out[i], rgb, a);
-      }
+      layPixels(out, cover, i, i + 1, rgb);
       ++i;
     }
   }
