@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "net/messages.h"
 #include "sim/controls.h"
+#include "sim/leave_game.h"
 #include "sim/world_tick.h"
 
 namespace app {
@@ -205,16 +206,10 @@ void TForm2::StaticText2Click() {
 void TForm2::StaticText3Click() {}
 
 void TForm2::endgame() {
-  world::OwnPlane& own = world.own;
-  own.playing = false;
-  net::sendplanedel(own, udp_);
+  world.width = Width;
+  world.height = Height;
+  sim::leaveGame(world, udp_);
   timers.setEnabled(broadcasttimer, false, now);
-  own.planex = Width / 2;
-  own.planey = Height / 2;
-  own.heading = 0;
-  own.roll = 0;
-  own.pitch = 0;
-  own.health = 99;
   for (platform::StaticText* c : {&StaticText1, &StaticText2, &StaticText3, &StaticText4}) showCaption(*c, true);
 }
 

@@ -2,8 +2,6 @@
 // and three in network namespaces of the test's own joined by a bridge, on
 // the game's own port 800 and with the default broadcast address.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "xvfb_game.h"
 #include "xvfb_process.h"
 
 namespace {
@@ -78,18 +77,6 @@ void expectEveryoneSeesEveryone(const std::vector<PeerReport>& reports) {
   }
 }
 
-uint16_t freeUdpPort() {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t len = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  ::close(fd);
-  return ntohs(a.sin_port);
-}
-
 // The windowless copy is built next to the game, under tests/.
 std::string peerBinary() {
   const char* game = std::getenv("ZK_BINARY");
@@ -99,7 +86,7 @@ std::string peerBinary() {
 
 TEST(RealLan, TwoCopiesOnLoopbackSeeEachOther) {
   ASSERT_FALSE(peerBinary().empty()) << "ZK_BINARY is not set";
-  const std::string port = std::to_string(freeUdpPort());
+  const std::string port = std::to_string(xvfb::freeUdpPort());
   std::vector<std::vector<std::string>> commands;
   for (const char* name : {"A", "B"})
     commands.push_back({peerBinary(), "--name", name, "--port", port, "--broadcast", "127.255.255.255", "--run-ms", "3000"});

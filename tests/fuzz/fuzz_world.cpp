@@ -7,6 +7,7 @@
 #include "net/messages.h"
 #include "render/frame.h"
 #include "sim/controls.h"
+#include "sim/leave_game.h"
 #include "sim/world_tick.h"
 
 namespace fuzz {
@@ -105,14 +106,7 @@ void FuzzWorld::composeFrame() const {
   render::composeFrame(s.backCanvas, s.skyCanvas, w_, s.model);
 }
 
-void FuzzWorld::endgame() {
-  w_.own.playing = false;
-  net::sendplanedel(w_.own, outbox);
-  w_.own.planex = w_.width / 2;
-  w_.own.planey = w_.height / 2;
-  w_.own.heading = w_.own.roll = w_.own.pitch = 0;
-  w_.own.health = 99;
-}
+void FuzzWorld::endgame() { sim::leaveGame(w_, outbox); }
 
 // The copy's own messages arrive like everybody else's; they must always read.
 void FuzzWorld::echo() {

@@ -8,6 +8,7 @@
 
 #include "net/messages.h"
 #include "sim/game_shell.h"
+#include "sim/leave_game.h"
 #include "support/recording_sender.h"
 #include "world/world.h"
 
@@ -20,12 +21,7 @@ class FakeShell : public sim::GameShell {
   FakeShell(world::World& w, net::Sender& out) : w_(w), out_(out) {}
   void endgame() override {
     ++endgames;
-    w_.own.playing = false;
-    net::sendplanedel(w_.own, out_);
-    w_.own.planex = w_.width / 2;
-    w_.own.planey = w_.height / 2;
-    w_.own.heading = w_.own.roll = w_.own.pitch = 0;
-    w_.own.health = 99;
+    sim::leaveGame(w_, out_);
   }
   int endgames = 0;
 
