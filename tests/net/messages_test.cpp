@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "net/messages.h"
-#include "recording_sender.h"
+#include "support/recording_sender.h"
 #include "tables.h"
 
 namespace {
 
-using nettest::RecordingSender;
+using support::RecordingSender;
 
 world::OwnPlane examplePlane() {
   world::OwnPlane own;
@@ -33,7 +33,7 @@ TEST(Builders, WriteTheWorkedExamples) {
   net::sendplanedel(own, out);
   net::sendplanekill(58, out);
   net::addshot(out, 340, 240, world::kBullet, 100, 16.0, -2.5, 731);
-  EXPECT_EQ(out.texts, (std::vector<std::string>{"p:731:320:240:90:-15:0:", "s:731:PC17 :99:255:2:", "d:731:",
+  EXPECT_EQ(out.sent, (std::vector<std::string>{"p:731:320:240:90:-15:0:", "s:731:PC17 :99:255:2:", "d:731:",
                                                  "k:58:", "i:340:240:-5:100:320:-50:731:"}));
 }
 
@@ -41,9 +41,9 @@ TEST(Builders, WriteExtremeNumbersInPlainDecimal) {
   RecordingSender out;
   net::sendplanekill(INT32_MIN, out);
   net::addshot(out, INT32_MAX, 0, 0, 0, 1e300, -1e300, -1);
-  EXPECT_EQ(out.texts[0], "k:-2147483648:");
+  EXPECT_EQ(out.sent[0], "k:-2147483648:");
   // Velocities beyond any 32-bit count of twentieths wrap, as the game's Round does.
-  EXPECT_EQ(out.texts[1].substr(0, 17), "i:2147483647:0:0:");
+  EXPECT_EQ(out.sent[1].substr(0, 17), "i:2147483647:0:0:");
 }
 
 struct VelocityCase {
@@ -58,9 +58,9 @@ TEST_P(VelocityOnTheWire, TravelsAsRoundedTwentieths) {
   const VelocityCase& c = GetParam();
   RecordingSender out;
   net::addshot(out, 0, 0, world::kBullet, 1, c.sent, c.sent, 1);
-  ASSERT_EQ(out.texts.size(), 1u);
-  EXPECT_EQ(out.texts[0], "i:0:0:-5:1:" + c.field + ":" + c.field + ":1:");
-  ASSERT_EQ(apply(out.texts[0]), net::Arrival::Applied);
+  ASSERT_EQ(out.sent.size(), 1u);
+  EXPECT_EQ(out.sent[0], "i:0:0:-5:1:" + c.field + ":" + c.field + ":1:");
+  ASSERT_EQ(apply(out.sent[0]), net::Arrival::Applied);
   EXPECT_DOUBLE_EQ(shot(1).vx, c.received);
   EXPECT_DOUBLE_EQ(shot(1).vy, c.received);
 }
